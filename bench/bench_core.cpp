@@ -89,7 +89,9 @@ class TapeHost : public CalculatorHost {
     void setDisplayText(const std::string& text) override {
         display = displayTextRule(text, services.decimalSeparator);
     }
-    void recordOnTape(const std::string& tag) override { tape.display(tag); }
+    void recordOnTape(const std::string& tag, StepOutcome outcome) override {
+        tape.display(tag, outcome);
+    }
 
     CoreServices services;
     std::string display;

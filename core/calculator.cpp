@@ -6,6 +6,7 @@
 
 #include "convert_unit.h"
 #include "display_format.h"
+#include "entry_text.h"
 #include "unit_table.h"
 
 namespace tavrel {
@@ -64,11 +65,11 @@ void Calculator::applyPending() {
         if (!isNu(r) && !isNu(t)) r.power -= t.power;
     } else if (op.empty() || op == "=") {
         cleanReg("running=temp");
-        runningEmpty_ = operandEmpty_;
     }
 }
 
 void Calculator::calculate(const std::string& op) {
+    stepFailed_ = false;
     if (!clearFlag) applyPending();
     mixedUnitCU& r = *regs_.runningReg;
     if (r.power > 3 || r.power < 0) error();
@@ -84,7 +85,7 @@ void Calculator::calculate(const std::string& op) {
         host_.lockAndFollow(r, services_.decimalSeparator);
         r.display(services_.decimalSeparator);
     }
-    host_.recordOnTape(op);
+    host_.recordOnTape(op, stepFailed_ ? StepOutcome::Failed : StepOutcome::Done);
     host_.setDisplayText(r.valueString);
     clearFlag = true;
     host_.selectFromCaret(100);
@@ -97,47 +98,64 @@ void Calculator::cleanReg(const std::string& command) {
     } else if (command == "clear") {
         lastOperator.clear();
         runningEmpty_ = false;
+        operandEmpty_ = false;
         regs_.tempReg->clear();
         regs_.runningReg->clear();
         host_.setDisplayText("");
         clearFlag = true;
     } else if (command == "running=temp") {
         copyValue(*regs_.tempReg, *regs_.runningReg);
+        runningEmpty_ = operandEmpty_;
     } else if (command == "temp=running") {
         copyValue(*regs_.runningReg, *regs_.tempReg);
+        operandEmpty_ = runningEmpty_;
     } else if (command == "clrTemp") {
         regs_.tempReg->clear();
+        operandEmpty_ = false;
     }
 }
 
 void Calculator::error() {
+    stepFailed_ = true;
     services_.soundBeep();
     cleanReg("error");
     cleanReg("clear");
     clearFlag = true;
 }
 
-void Calculator::readOperand() {
-    operandEmpty_ = host_.displayText().empty();
-    regs_.tempReg = ConvertUnit(host_.displayText(), -1, "-1", -1, services_);
+bool Calculator::readOperand() {
+    const std::string shown = host_.displayText();
+    const std::optional<std::string> text = canonicalEntry(shown, services_.decimalSeparator);
+    entryRefused_ = !text.has_value();
+    if (entryRefused_) {
+        services_.soundBeep();
+        return false;
+    }
+    operandEmpty_ = text->empty();
+    regs_.tempReg = ConvertUnit(*text, -1, "-1", -1, services_);
+    return true;
 }
 
-void Calculator::operatorKey(const std::string& op) {
-    clearFlag = false;
-    readOperand();
+void Calculator::operatorStep(const std::string& op) {
+    if (!readOperand()) {
+        // The entry stays in the display, to be mended.
+        clearFlag = false;
+        return;
+    }
     calculate(op);
     clearFlag = true;
     host_.changePop();
     lastkey = op;
 }
 
+void Calculator::operatorKey(const std::string& op) {
+    clearFlag = false;
+    operatorStep(op);
+}
+
 void Calculator::divisionKey() {
     windowClearFlag = false;
-    readOperand();
-    calculate("\\");
-    clearFlag = true;
-    host_.changePop();
-    lastkey = "\\";
+    operatorStep("\\");
 }
 
 std::string displayTextRule(const std::string& text, char decimalSeparator, DisplayOrigin origin) {

@@ -19,6 +19,10 @@ struct Registers {
     ValueRef tempReg = newValue();
 };
 
+// How a calculation step ended: a failed one (a calculation error) has no
+// value to show, and the tape says so.
+enum class StepOutcome { Done, Failed };
+
 class CalculatorHost {
   public:
     virtual ~CalculatorHost() = default;
@@ -27,7 +31,7 @@ class CalculatorHost {
     virtual void setDisplayText(const std::string& text) = 0;
     // Select `length` characters from the caret (the result is replaced by the next key).
     virtual void selectFromCaret(int /*length*/) {}
-    virtual void recordOnTape(const std::string& /*tag*/) {}
+    virtual void recordOnTape(const std::string& /*tag*/, StepOutcome /*outcome*/) {}
     // Gives the result its unit and precision and converts it for display.
     virtual void lockAndFollow(mixedUnitCU& running, char decimalSeparator);
     // Enables the unit and precision choices after a key.
@@ -54,6 +58,12 @@ class Calculator {
     // The division key: right after a result it only replaces the pending operator.
     void divisionKey();
 
+    // Reads the display into tempReg. A text that cannot be read whole is
+    // refused: a beep, false, and the registers and display stay as they were.
+    bool readOperand();
+    // Whether the last read of the display was refused.
+    bool entryRefused() const { return entryRefused_; }
+
     std::string lastOperator;
     bool clearFlag = false;        // the display shows a result, not an entry
     std::string lastkey;           // the window's last entry key or operator
@@ -61,12 +71,17 @@ class Calculator {
 
   private:
     void applyPending();
-    void readOperand();
+    // Runs one operator key's step unless the display is refused.
+    void operatorStep(const std::string& op);
 
-    // An operator key read an empty display (nothing typed, nothing shown):
-    // that zero has no unit of its own and takes the other operand's.
+    // The last read of the display found it empty (nothing typed, nothing
+    // shown): that zero has no unit of its own and takes the other
+    // operand's. Refreshed by every read, carried into the running value by
+    // "running=temp", dropped by "clear".
     bool operandEmpty_ = false;
     bool runningEmpty_ = false;
+    bool entryRefused_ = false;
+    bool stepFailed_ = false;  // error() ran inside the current step
 
     CalculatorHost& host_;
     const CoreServices& services_;

@@ -48,6 +48,44 @@ void normalise(double& whole, double& n, double& d, bool negative) {
     if (n == 0) d = 0;
 }
 
+// How far a value of this magnitude, in this unit and power, may be from the
+// true one after its trip through master units: the factor pair's mismatch
+// and the double's own rounding, taken over the magnitude's power-of-ten
+// bucket so that a value and its read-back are judged alike.
+double unheldPart(double magnitude, std::string_view unit, int power) {
+    const int p = power < 1 ? 0 : (power > 3 ? 3 : power);
+    const UnitInfo* u = findUnit(unit);
+    double bucket = 1;
+    while (bucket < magnitude && bucket < 1e300) bucket *= 10;
+    return ((u ? u->mismatchPow[p] : 0.0) + 2e-15) * bucket;
+}
+
+// The largest denominator, at most the precision asked for, whose step the
+// value holds (its error under a quarter step); 0 when not even halves are.
+int heldDenominator(double unheldPerUnit, int fractType) {
+    int n = fractType;
+    if (n == 100) {
+        if (unheldPerUnit * 100 < 0.25) return 100;
+        n = 64;
+    }
+    while (n >= 2 && unheldPerUnit * n >= 0.25) n /= 2;
+    return n >= 2 ? n : 0;
+}
+
+// Whole digits are shown down to the power of ten the value still holds;
+// below it they are zeros, never the double's noise.
+double heldStep(double unheld) {
+    return unheld < 0.25 ? 1 : std::pow(10.0, std::ceil(std::log10(unheld * 4)));
+}
+
+std::string heldWholeText(double v, double step) {
+    if (step <= 1) return wholeText(v);
+    const long long q = std::llround(std::fabs(v) / step);
+    if (q == 0) return "0";
+    const auto zeros = static_cast<std::size_t>(std::lround(std::log10(step)));
+    return std::to_string(q) + std::string(zeros, '0');
+}
+
 bool nearWhole(double v) {
     double f = v - std::floor(v);
     return f <= 0.005 || f >= 0.995;
@@ -127,7 +165,9 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
         const double inches = (a - whole) * 12;
         double wholeInches = std::floor(inches);
         const double x = inches - wholeInches;
-        double d = chooseDenominator(x, v.fractType);
+        // Far beyond a building's size the smallest steps are no longer held.
+        const int held = heldDenominator(unheldPart(a, "ft", v.power) * 12, v.fractType);
+        double d = held == 0 ? 1 : chooseDenominator(x, held);
         double n = roundHalfUp(x * d);
         v.decimal_1 = negative ? -whole : whole;
         normalise(wholeInches, n, d, false);
@@ -148,7 +188,8 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
             const double a = std::fabs(local);
             double whole = std::floor(a);
             const double x = a - whole;
-            double d = chooseDenominator(x, v.fractType);
+            const int held = heldDenominator(unheldPart(a, v.unit, v.power), v.fractType);
+            double d = held == 0 ? 1 : chooseDenominator(x, held);
             double n = roundHalfUp(x * d);
             normalise(whole, n, d, false);
             v.decimal_2 = negative ? -whole : whole;
@@ -171,7 +212,7 @@ void mixedUnitCU::display(char decimalSeparator) {
     if (sameCode(unit, "fi")) {
         const bool zero = decimal_1 == 0 && decimal_2 == 0 && (fractType == 0 || neumerator == 0);
         if (negative && !zero) s += '-';
-        s += wholeText(decimal_1);
+        s += heldWholeText(decimal_1, heldStep(unheldPart(std::fabs(decimal_1), "ft", power)));
         s += "'-";
         s += wholeText(decimal_2);
         if (fractType != 0 && neumerator != 0) {
@@ -186,8 +227,9 @@ void mixedUnitCU::display(char decimalSeparator) {
     }
     std::string number;
     bool zero;
+    const double step = heldStep(unheldPart(std::fabs(decimal_2), unit, power));
     if (fractType != 0) {
-        if (decimal_2 != 0) number = wholeText(decimal_2);
+        if (decimal_2 != 0) number = heldWholeText(decimal_2, step);
         if (neumerator != 0) {
             number += ' ';
             number += wholeText(neumerator);
@@ -197,7 +239,10 @@ void mixedUnitCU::display(char decimalSeparator) {
         zero = decimal_2 == 0 && neumerator == 0;
     } else {
         const double a = std::fabs(decimal_2);
-        number = formatDecimal(a, decimalPlaces(a, unit, power), decimalSeparator);
+        if (step > 1)
+            number = heldWholeText(a, step) + decimalSeparator + '0';
+        else
+            number = formatDecimal(a, decimalPlaces(a, unit, power), decimalSeparator);
         zero = number.find_first_not_of(std::string("0") + decimalSeparator) == std::string::npos;
     }
     if (negative && !zero) s += '-';

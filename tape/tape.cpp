@@ -79,7 +79,7 @@ StampSource stampsFrom(std::function<LocalDateTime()> now) {
     };
 }
 
-void Tape::display(const std::string& tag) {
+void Tape::display(const std::string& tag, StepOutcome outcome) {
     const std::string pad = padding(tag);
     std::string lines;
     if (isPitchTag(tag)) {
@@ -90,9 +90,13 @@ void Tape::display(const std::string& tag) {
             lines = r.valueString + "\u00B0" + pad + tag + kCR;
     } else {
         lines = regs_.tempReg->valueString + pad + tag + kCR;
-        if (tag == "=")
-            lines += regs_.runningReg->valueString + pad + "\u25CA" + kCR + kCR;
-        else if (tag == "\u25CA")
+        if (tag == "=") {
+            if (outcome == StepOutcome::Failed)
+                lines += kErrorValue;
+            else
+                lines += regs_.runningReg->valueString;
+            lines += pad + "\u25CA" + kCR + kCR;
+        } else if (tag == "\u25CA")
             lines += kCR;
     }
     if (!lines.empty()) surface_.append(lines);

@@ -77,12 +77,16 @@ struct TapeValue {
     std::string tag;
 };
 
+// The value a failed step's result line shows.
+inline constexpr std::string_view kErrorValue = "error";
+
 class Tape {
   public:
     Tape(TapeSurface& surface, const Registers& registers, StampSource now)
         : surface_(surface), regs_(registers), now_(std::move(now)) {}
 
-    void display(const std::string& tag);
+    // A failed step's result line reads kErrorValue, never a number.
+    void display(const std::string& tag, StepOutcome outcome = StepOutcome::Done);
     void clear();
     void timeStamp();
     void lineFeed();

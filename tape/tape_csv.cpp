@@ -8,6 +8,7 @@
 #include "core/convert_unit.h"
 #include "core/display_format.h"
 #include "core/unit_table.h"
+#include "tape/tape.h"
 
 namespace tavrel {
 namespace {
@@ -34,7 +35,7 @@ void readNumber(TapeRow& row, char decimalSeparator) {
         if (text.ends_with(kPitchInches)) text.remove_suffix(kPitchInches.size());
         if (text.ends_with(kDegree)) text.remove_suffix(kDegree.size());
     }
-    if (text.empty()) return;
+    if (text.empty() || text == kErrorValue) return;
     const CoreServices quiet{decimalSeparator, {}};
     const ValueRef v = ConvertUnit(text, -1, "-1", -1, quiet);
     std::string code = findUnit(v->unit) || sameCode(v->unit, "fi") ? lower(v->unit) : "nu";

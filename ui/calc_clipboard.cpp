@@ -13,7 +13,9 @@ namespace {
 
 namespace utf8 = platform::utf8;
 
-constexpr std::size_t kPasteLimit = 20;  // characters
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
@@ -23,11 +25,20 @@ void calcWin::copyCalc() {
 
 void calcWin::pasteCalc() {
     const std::string held = app().services().clipboard().text().value_or(std::string());
-    std::string t;
-    for (char c : held)
-        if (c != '\r' && c != '\t') t += c;
-    // Neither read nor marked as an entry: the next key or operator deals with it.
-    EditFract1.setText(utf8::substr(t, 0, kPasteLimit));
+    // A copy from a spreadsheet or terminal carries line ends and tabs around
+    // the value; inside it they can only be spaces on one line.
+    std::size_t first = 0, last = held.size();
+    while (first < last && blank(held[first])) ++first;
+    while (last > first && blank(held[last - 1])) --last;
+    std::string t = held.substr(first, last - first);
+    for (char& c : t)
+        if (blank(c)) c = ' ';
+    // Cutting a longer text would enter another value in silence.
+    if (utf8::length(t) > kDisplayLimit) {
+        core_.soundBeep();
+        return;
+    }
+    enterText(t);
 }
 
 void calcWin::EditFract1_DropObject(const std::string& text) {

@@ -36,8 +36,8 @@ constexpr std::array<std::string_view, 8> kTrigAndTriangleKeys{
 
 }  // namespace
 
-void calcWin::readDisplayIntoTemp() {
-    calc_.registers().tempReg = ConvertUnit(EditFract1.text(), -1, "-1", -1, core_);
+bool calcWin::readDisplayIntoTemp() {
+    return calc_.readOperand();
 }
 
 void calcWin::BBsq_myAction() {
@@ -45,7 +45,7 @@ void calcWin::BBsq_myAction() {
         get<myBevelButton>("BBinvx").push();
         return;
     }
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     mixedUnitCU& t = *calc_.registers().tempReg;
     Tape1.display("x^2");
     const FunctionResult r = squareOf(t.masterUnit, t.unit, t.power);
@@ -61,7 +61,7 @@ void calcWin::BBsq_myAction() {
 }
 
 void calcWin::BBsqrt_myAction() {
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     mixedUnitCU& t = *calc_.registers().tempReg;
     calc_.calculate("\u221A");
     const FunctionResult r = rootOf(t.masterUnit, t.power);
@@ -81,7 +81,7 @@ void calcWin::BBsqrt_myAction() {
 }
 
 void calcWin::BBinvx_myAction() {
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     Tape1.display("1/x");
     calc_.clearFlag = true;
     ChangePop();
@@ -108,7 +108,7 @@ void calcWin::BBinvx_myAction() {
     ChangePop();
     calc_.lastkey = "=";
     // The reciprocal as shown, rounded to its display precision.
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     calc_.calculate(kResultMark);
     calc_.clearFlag = true;
     ChangePop();
@@ -150,7 +150,7 @@ void calcWin::pushInv() {
 
 void calcWin::trigKey_myAction(TrigFunction f) {
     const bool inverse = get<myBevelButtonColor>("BBinv").value();
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     mixedUnitCU& t = *calc_.registers().tempReg;
     Tape1.display(std::string(trigCaption(f, inverse)));
     if (const std::optional<double> v = chkTrigTolerance(applyTrig(f, inverse, t.masterUnit))) {

@@ -103,7 +103,8 @@ bool calcWin::PBpush(const std::string& key) {
     if (row < 0) return false;
     const DispatchRow& r = kDispatch[static_cast<std::size_t>(row)];
     dispatchKeys_[static_cast<std::size_t>(row)]();
-    if (r.operatorKey) calc_.clearFlag = true;
+    // A refused entry stays an entry, to be mended.
+    if (r.operatorKey && !calc_.entryRefused()) calc_.clearFlag = true;
     return r.taken;
 }
 
@@ -165,9 +166,34 @@ bool calcWin::EditFract1_KeyDown(const platform::KeyEvent& key) {
         case platform::keys::Enter:
             return PBpush("=");
         default:
-            PBpush(k);
+            if (typedIntoEntry(k)) {
+                enterInput(asEntered(k));
+                return true;
+            }
+            // A character that is no key is refused where it is typed.
+            if (!PBpush(k) && utf8::firstCodePoint(k) >= 0x20) core_.soundBeep();
             return true;
     }
+}
+
+// While an entry is typed, letters go into it as typed, so unit spellings
+// ("cm", "ft", "inch") stay whole and the operator reads or refuses the
+// entry as a whole; a letter that is no key starts an entry of its own.
+// After a result a unit letter still converts it.
+bool calcWin::typedIntoEntry(const std::string& k) const {
+    const char32_t c = utf8::firstCodePoint(k);
+    if (c >= 0x80) return c != 0x00F7;  // primes, quotes, the degree sign; ÷ divides
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter || c == 'x' || c == 'X' || c == 'C') return false;
+    return !calc_.clearFlag || dispatchRow_[static_cast<std::size_t>(c)] < 0;
+}
+
+std::string calcWin::asEntered(const std::string& k) const {
+    // "Y" is the yards key as "y" is: it enters the key map's own mark.
+    const auto c = static_cast<unsigned char>(k[0]);
+    if (k.size() != 1 || c >= 128 || dispatchRow_[c] < 0) return k;
+    if (!kDispatch[static_cast<std::size_t>(dispatchRow_[c])].ignoreCase) return k;
+    return std::string(1, static_cast<char>(c | 0x20));
 }
 
 bool calcWin::Window_KeyDown(const platform::KeyEvent& key) {
@@ -239,6 +265,15 @@ void calcWin::enterInput(const std::string& key) {
     EditFract1.setText(std::move(text));
     // A text the change handler rewrote (a mark, a blanked zero) keeps its caret at the end.
     if (EditFract1.text() == entered) EditFract1.setSelStart(p + utf8::length(key));
+}
+
+void calcWin::enterText(const std::string& text) {
+    if (calc_.lastkey == "=") calc_.cleanReg("clear");
+    calc_.lastkey = text;
+    ChangePop();
+    EditFract1.setText(text);
+    // An entry like a typed one: the next operator reads it, the next key adds to it.
+    calc_.clearFlag = false;
 }
 
 void calcWin::showResult(const std::string& text) {

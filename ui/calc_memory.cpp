@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/convert_unit.h"
+#include "core/entry_text.h"
 #include "ui/calc_win.h"
 
 namespace tavrel::ui {
@@ -40,6 +41,11 @@ void calcWin::BBmemory_Action() {
     if (k == myMenuBB::kAddRow) {
         if (!EditFract1.text().empty()) {
             PBeq.push();
+            // A refused entry is no value to keep: it stays in the display.
+            if (calc_.entryRefused()) {
+                memory.setMenuValue(myMenuBB::kRestRow);
+                return;
+            }
             memory.addRow(" " + EditFract1.text());
         }
     } else if (k == myMenuBB::kClearRow) {
@@ -71,8 +77,14 @@ void calcWin::memoryEntry(int row, bool subtract) {
     auto& memory = get<myMenuBB>("BBmemory");
     // An empty display has nothing to add.
     if (EditFract1.text().empty()) return;
+    const std::optional<std::string> shown =
+        canonicalEntry(EditFract1.text(), core_.decimalSeparator);
+    if (!shown) {
+        core_.soundBeep();  // as the operators refuse it
+        return;
+    }
     const ValueRef m = ConvertUnit(trimmed(memory.rowText(row)), -1, "-1", -1, core_);
-    const ValueRef d = ConvertUnit(EditFract1.text(), -1, "-1", -1, core_);
+    const ValueRef d = ConvertUnit(*shown, -1, "-1", -1, core_);
     // Refused as the operators refuse it: a length and an area do not add.
     if (m->power != d->power) {
         core_.soundBeep();

@@ -41,13 +41,17 @@ bool calcWin::reenterFromTape(std::size_t offset) {
     if (line.rfind("--", 0) == 0) return false;
     const std::size_t valueEnd = line.find("  ");
     if (valueEnd == std::string::npos) return false;
+    // A failed step's line holds no value to take back.
+    if (line.substr(0, valueEnd) == kErrorValue) return false;
 
-    if (calc_.lastkey == "=") calc_.cleanReg("clear");
-    ChangePop();
+    const bool overResult = calc_.clearFlag;
     const std::size_t valueStart = offset - utf8::length(std::string_view(line).substr(0, col));
     Tape1.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
-    EditFract1.setText(Tape1.selectedText());
+    enterText(Tape1.selectedText());
     EditFract1.setFocus();
+    // Taken back over a result, the next key replaces it; the next operator
+    // reads it either way.
+    if (overResult) EditFract1.setSelection(0, EditFract1.length());
     return true;
 }
 

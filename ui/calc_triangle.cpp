@@ -34,7 +34,7 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
     if (calc_.lastkey == "bbtPitch" && side == TriSide::pitch) pitch.leg->flag = true;
     // Once the pitch key has set it, lastkey stays until some other key changes it.
     if (calc_.lastkey != "bbtPitch") calc_.lastkey = key.name();
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     if (calc_.clearFlag) {
         std::array<bool, 4> known{};
         for (const TriKey& k : kTriKeys)
@@ -124,7 +124,7 @@ void calcWin::pitchSolve() {
         }
     }
     calc_.lastkey = "bbtPitch";
-    readDisplayIntoTemp();
+    if (!readDisplayIntoTemp()) return;
     calc_.calculate("ptch");
 }
 

@@ -218,8 +218,8 @@ void calcWin::selectFromCaret(int length) {
     EditFract1.setSelLength(static_cast<std::size_t>(length));
 }
 
-void calcWin::recordOnTape(const std::string& tag) {
-    Tape1.display(tag);
+void calcWin::recordOnTape(const std::string& tag, StepOutcome outcome) {
+    Tape1.display(tag, outcome);
 }
 
 }  // namespace tavrel::ui

@@ -120,7 +120,7 @@ class calcWin : public platform::Window, public CalculatorHost {
     std::string displayText() const override;
     void setDisplayText(const std::string& text) override;
     void selectFromCaret(int length) override;
-    void recordOnTape(const std::string& tag) override;
+    void recordOnTape(const std::string& tag, StepOutcome outcome) override;
     void lockAndFollow(mixedUnitCU& running, char decimalSeparator) override;
     void changePop() override { ChangePop(); }
 
@@ -168,7 +168,12 @@ class calcWin : public platform::Window, public CalculatorHost {
     // Function keys (calc_functions.cpp) and triangle keys (calc_triangle.cpp).
     void wireFunctions();
     void wireTriangle();
-    void readDisplayIntoTemp();
+    // False (after a beep) when the display's text cannot be read whole.
+    bool typedIntoEntry(const std::string& key) const;
+    std::string asEntered(const std::string& key) const;
+    // Text from outside the keys (a paste, a tape value) becomes the entry.
+    void enterText(const std::string& text);
+    bool readDisplayIntoTemp();
     void BBsq_myAction();
     void BBsqrt_myAction();
     void BBinvx_myAction();

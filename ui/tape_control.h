@@ -40,7 +40,9 @@ class Tape : public platform::TextArea {
 
     std::function<void()> myOpen;
 
-    void display(const std::string& tag) { tape_.display(tag); }
+    void display(const std::string& tag, StepOutcome outcome = StepOutcome::Done) {
+        tape_.display(tag, outcome);
+    }
     void clear() { tape_.clear(); }
     void timeStamp() { tape_.timeStamp(); }
     void lineFeed() { tape_.lineFeed(); }

@@ -358,7 +358,7 @@ TEST(Commands, PasteReplacesTheDisplayOnce) {
     AppFixture f;
     f.start();
     f.type("7");
-    f.host.clipboard().setText("12'\r6\"");
+    f.host.clipboard().setText("12'6\"\r\n");
     f.app.runMenuCommand("EditPaste");
     EXPECT_EQ(f.win().EditFract1.text(), "12'6\"") << "the framework's paste must not add it again";
 }

@@ -140,6 +140,8 @@ struct Beeping {
     const char* name;
     std::string keys;
     std::string err;
+    // A refused entry stays in the display, and the next keys go on with it.
+    std::string out = "4.0\n\n3.0\n";
 };
 
 void PrintTo(const Beeping& b, std::ostream* os) {
@@ -151,7 +153,7 @@ class Beeps : public ::testing::TestWithParam<Beeping> {};
 TEST_P(Beeps, AreReportedAndFailWithTwo) {
     const CliRun r = runCli({"2+2=", GetParam().keys, "3="});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "4.0\n\n3.0\n");
+    EXPECT_EQ(r.out, GetParam().out);
     EXPECT_EQ(r.err, GetParam().err);
 }
 
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Beeping{"DivisionByZero", "5\\0=", "tavrel-cli: 1 beep in \"5\\0=\"\n"},
         Beeping{"PowerMismatch", "3'+5=", "tavrel-cli: 1 beep in \"3'+5=\"\n"},
-        Beeping{"FractionOverZero", "1/0=", "tavrel-cli: 1 beep in \"1/0=\"\n"},
+        Beeping{"FractionOverZero", "1/0=", "tavrel-cli: 1 beep in \"1/0=\"\n",
+                "4.0\n1/0\n0.3333333333\n"},
         // 255 digits fit; the next five beep, and 1e255 is more than the display holds.
         Beeping{"TwoHundredSixtyDigits", std::string(260, '9') + "=",
                 "tavrel-cli: 6 beeps in \"" + std::string(60, '9') + "...\"\n"}),

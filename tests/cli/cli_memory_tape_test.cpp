@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "5.0     =\n5.0     \u25CA\n\n", 0},
         Transcript{"NoSuchTapeLine", {"{tape=99}"}, "tavrel-cli: no tape line 99 in \"{tape=99}\"\n", 1},
         Transcript{"CopyThenPaste", {"3'*4'={copy}", "C{paste}", "+1'@="}, "12.0' sq\n12.0' sq\n13.0' sq\n", 0},
-        Transcript{"PasteDropsTabs", {"{paste=1\t2'}", "="}, "12'\n12.0'\n", 0},
+        Transcript{"PasteTrimsTabs", {"{paste=\t12'\t}", "="}, "12'\n12.0'\n", 0},
         Transcript{"TypedLocalSeparator", {"--decimal-separator=,", "2,5M+1,25M="}, "3,75M\n", 0},
         Transcript{"CaretAfterClickedMarks", {"10{sq}{cu}"}, "10 cu\n", 0},
         Transcript{"UnitKeyOnZeroResult", {"--state", "=", "{option+yds}"}, " | UNIT | LCD | unlocked\ny | yard | 1/64 | unlocked\n", 0}),

@@ -15,7 +15,7 @@ class RecordingHost : public CalculatorHost {
     std::string displayText() const override { return display; }
     void setDisplayText(const std::string& t) override { display = displayTextRule(t, '.'); }
     void typeText(const std::string& t) { display = displayTextRule(t, '.', DisplayOrigin::Entry); }
-    void recordOnTape(const std::string& tag) override {
+    void recordOnTape(const std::string& tag, StepOutcome) override {
         tape.push_back(tag + "|" + calc->registers().tempReg->valueString + "|" +
                        calc->registers().runningReg->valueString);
     }

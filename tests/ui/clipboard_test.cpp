@@ -39,12 +39,12 @@ TEST_P(Paste, ReplacesTheDisplayWithTheCleanedText) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, Paste,
     ::testing::Values(
-        PasteCase{"CarriageReturnsJoinLines", "3'\r6\"", "3'6\""},
-        PasteCase{"LineFeedsStay", "3'\n6\"", "3'\n6\""},
-        PasteCase{"TwentyTwoWithTwoTabsWhole", "1234567890\t1234567890\t", "12345678901234567890"},
-        PasteCase{"CutToTwentyAfterRemoval", "123456789012345\t678901234", "12345678901234567890"},
-        PasteCase{"TwentyCharactersNotBytes", "\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA",
-                  "\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA\u25CA"},
+        PasteCase{"SurroundingLineEndsAndTabsGo", "\t7'3 1/4\"\r\n", "7'3 1/4\""},
+        PasteCase{"InnerLineEndsBecomeSpaces", "3'\r\n6\"", "3'  6\""},
+        // Two cells are never joined into one number: the operator refuses them.
+        PasteCase{"InnerTabsBecomeSpaces", "1234567890\t1234567890\t", "1234567890 1234567890"},
+        PasteCase{"LongTextWhole", "123456789012345678901234.5'", "123456789012345678901234.5'"},
+        PasteCase{"OverTheDisplayRefused", std::string(256, '1'), "12"},
         PasteCase{"NoTextEmptiesTheDisplay", std::nullopt, ""},
         PasteCase{"EmptyTextEmptiesTheDisplay", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -58,14 +58,16 @@ TEST(Copy, TakesTheWholeDisplayWhateverIsSelected) {
     EXPECT_EQ(s.platform().clipboard().text(), "12.0' sq");
 }
 
-TEST(PasteMark, KeepsTheDisplayMarkedAsAResult) {
+TEST(PasteMark, PastedTextIsAnEntryTheNextOperatorReads) {
     cli::Session s;
     ASSERT_TRUE(s.run("5={paste=7'}"));
     EXPECT_EQ(s.window().EditFract1.text(), "7'");
-    ASSERT_TRUE(s.run("1"));  // a result: the next key replaces it
-    EXPECT_EQ(s.window().EditFract1.text(), "1");
-    ASSERT_TRUE(s.run("{paste=7'}1"));  // an entry: the next key goes on
+    ASSERT_TRUE(s.run("1"));  // an entry like a typed one: the next key goes on
     EXPECT_EQ(s.window().EditFract1.text(), "7'1");
+    // After "=" and Clear, a pasted area is the next operand, division included.
+    ASSERT_TRUE(s.run("C10'*12'={copy}C{paste}\\10'="));
+    EXPECT_EQ(s.window().EditFract1.text(), "12.0'");
+    EXPECT_EQ(s.beeps(), 0);
 }
 
 TEST(Drop, OnAResultStartsANewEntryAndInsertsOperatorsAsText) {

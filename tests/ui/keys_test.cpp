@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"LowerEInsertedAfterResult", "5=e", "5.0e | UNIT | Decimal | unlocked"},
         ScriptCase{"KPressesKilometres", "5k", "5k | UNIT | LCD | unlocked"},
         ScriptCase{"KAfterResultConverts", "5'=k", "0.001524k | km | Decimal | unlocked"},
-        ScriptCase{"OtherLettersSwallowed", "5zq", "5 | UNIT | LCD | unlocked"},
+        // Letters that are no key go into the entry as typed; the operator judges it.
+        ScriptCase{"OtherLettersEnteredAsTyped", "5zq", "5zq | UNIT | LCD | unlocked"},
         ScriptCase{"QuestionMarkDivides", "9?3=", "3.0 | UNIT | Decimal | unlocked"},
         ScriptCase{"DivisionSignDivides", "9\u00F73=", "3.0 | UNIT | Decimal | unlocked"},
         ScriptCase{"ReturnIsEquals", "2+2{return}", "4.0 | UNIT | Decimal | unlocked"},

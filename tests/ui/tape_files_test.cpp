@@ -257,7 +257,7 @@ TEST_F(TapeFiles, SaveTapeAsCsvReadsBackRowByRow) {
         {d, t, "-3.0", "\u25CA", "-3.0", "nu"},
         {d, t, "5.0", "\\", "5.0", "nu"},
         {d, t, "", "=", "", ""},
-        {d, t, "0.0", "\u25CA", "0.0", "nu"},
+        {d, t, "error", "\u25CA", "", ""},
     };
     EXPECT_EQ(parseCsv(csv), expected);
     // Fields holding a quote or a comma are quoted, quotes doubled.

@@ -1,0 +1,394 @@
+// The text is cut into tokens (numbers, fraction bars, dashes, spaces, unit
+// spellings, area and volume marks), the tokens are read as at most two
+// quantities, each an amount with an optional unit, and the quantities are
+// written back in the parser's form. Anything left over is a refusal.
+#include "entry_text.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "unit_table.h"
+
+namespace tavrel {
+namespace {
+
+// How a unit or mark may be written. Single letters follow the key map
+// (case matters where the key map says so: "m" millimetres, "M" metres);
+// longer spellings are read in any case.
+struct Spelling {
+    std::string_view text;
+    std::string_view unit;  // unit code, or "" for an area or volume mark
+    int power;              // 2 or 3 for the marks, 0 for units
+    bool anyCase;
+};
+
+// clang-format off
+constexpr std::array<Spelling, 49> kSpellings{{
+    {"\"",          "in", 0, false},
+    {"''",          "in", 0, false},
+    {"\u2033",      "in", 0, false},  // double prime
+    {"\u201D",      "in", 0, false},  // closing double quote, as word processors write it
+    {"\u201C",      "in", 0, false},
+    {"i",           "in", 0, true},
+    {"in",          "in", 0, true},
+    {"inch",        "in", 0, true},
+    {"inches",      "in", 0, true},
+    {"'",           "ft", 0, false},
+    {"\u2032",      "ft", 0, false},  // prime
+    {"\u2019",      "ft", 0, false},  // closing single quote
+    {"f",           "ft", 0, true},
+    {"ft",          "ft", 0, true},
+    {"foot",        "ft", 0, true},
+    {"feet",        "ft", 0, true},
+    {"y",           "yd", 0, true},
+    {"yd",          "yd", 0, true},
+    {"yds",         "yd", 0, true},
+    {"yard",        "yd", 0, true},
+    {"yards",       "yd", 0, true},
+    {"e",           "mi", 0, true},
+    {"mi",          "mi", 0, true},
+    {"mile",        "mi", 0, true},
+    {"miles",       "mi", 0, true},
+    {"m",           "mm", 0, false},
+    {"mm",          "mm", 0, true},
+    {"millimeter",  "mm", 0, true},
+    {"millimeters", "mm", 0, true},
+    {"millimetre",  "mm", 0, true},
+    {"millimetres", "mm", 0, true},
+    {"c",           "cm", 0, false},
+    {"cm",          "cm", 0, true},
+    {"centimeter",  "cm", 0, true},
+    {"centimeters", "cm", 0, true},
+    {"centimetre",  "cm", 0, true},
+    {"centimetres", "cm", 0, true},
+    {"M",           "me", 0, false},
+    {"meter",       "me", 0, true},
+    {"meters",      "me", 0, true},
+    {"metre",       "me", 0, true},
+    {"metres",      "me", 0, true},
+    {"k",           "km", 0, true},
+    {"km",          "km", 0, true},
+    {"kilometer",   "km", 0, true},
+    {"kilometers",  "km", 0, true},
+    {"kilometre",   "km", 0, true},
+    {"sq",          "",   2, true},
+    {"cu",          "",   3, true},
+}};
+// clang-format on
+
+enum class Kind { Number, Slash, Dash, Space, Unit, Power };
+
+struct Token {
+    Kind kind;
+    std::string text;       // Number: digits with "." as the point
+    std::string_view unit;  // Unit
+    int power = 0;          // Power
+};
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix, bool anyCase) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char a = text[i], b = prefix[i];
+        if (a != b && !(anyCase && lowerAscii(a) == lowerAscii(b))) return false;
+    }
+    return true;
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// White space a copy may carry: spaces, tabs, line ends, the no-break space.
+std::size_t blankAt(std::string_view t, std::size_t i) {
+    if (i >= t.size()) return 0;
+    const char c = t[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') return 1;
+    if (t.substr(i, 2) == "\u00A0") return 2;
+    return 0;
+}
+
+std::string_view trimmed(std::string_view t) {
+    std::size_t first = 0;
+    while (first < t.size()) {
+        const std::size_t n = blankAt(t, first);
+        if (n == 0) break;
+        first += n;
+    }
+    t.remove_prefix(first);
+    for (;;) {
+        if (!t.empty() && blankAt(t, t.size() - 1) == 1) {
+            t.remove_suffix(1);
+        } else if (t.size() >= 2 && t.substr(t.size() - 2) == "\u00A0") {
+            t.remove_suffix(2);
+        } else {
+            return t;
+        }
+    }
+}
+
+// The longest spelling at `t` ("mm" before "m", "inch" before "in").
+const Spelling* spellingAt(std::string_view t) {
+    const Spelling* best = nullptr;
+    for (const Spelling& s : kSpellings) {
+        if (!startsWith(t, s.text, s.anyCase)) continue;
+        if (best == nullptr || s.text.size() > best->text.size()) best = &s;
+    }
+    return best;
+}
+
+std::optional<std::vector<Token>> tokens(std::string_view t, char decimalSeparator) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (const std::size_t blank = blankAt(t, i); blank > 0) {
+            if (out.empty() || out.back().kind != Kind::Space) out.push_back({Kind::Space, {}, {}});
+            i += blank;
+            continue;
+        }
+        if ((c >= '0' && c <= '9') || c == '.' || c == decimalSeparator) {
+            std::string digits;
+            bool point = false;
+            while (i < t.size() &&
+                   ((t[i] >= '0' && t[i] <= '9') || t[i] == '.' || t[i] == decimalSeparator)) {
+                if (t[i] == '.' || t[i] == decimalSeparator) {
+                    if (point) return std::nullopt;  // a second decimal point
+                    point = true;
+                    digits += '.';
+                } else {
+                    digits += t[i];
+                }
+                ++i;
+            }
+            if (digits == ".") return std::nullopt;
+            out.push_back({Kind::Number, std::move(digits), {}});
+            continue;
+        }
+        if (c == '/') {
+            out.push_back({Kind::Slash, {}, {}});
+            ++i;
+            continue;
+        }
+        if (c == '-') {
+            out.push_back({Kind::Dash, {}, {}});
+            ++i;
+            continue;
+        }
+        const Spelling* s = spellingAt(t.substr(i));
+        if (s == nullptr) return std::nullopt;
+        const std::size_t end = i + s->text.size();
+        if (s->power != 0) {
+            out.push_back({Kind::Power, {}, {}, s->power});
+        } else {
+            out.push_back({Kind::Unit, {}, s->unit});
+            // "ft2", "m3": a spelled unit with the power written after it.
+            if (isLetter(s->text.back()) && end < t.size() && (t[end] == '2' || t[end] == '3') &&
+                (end + 1 == t.size() || blankAt(t, end + 1) > 0)) {
+                out.push_back({Kind::Power, {}, {}, t[end] - '0'});
+                i = end + 1;
+                continue;
+            }
+        }
+        i = end;
+    }
+    return out;
+}
+
+struct Amount {
+    std::string whole;  // may be empty when a fraction stands alone
+    std::string numerator, denominator;
+    bool fraction() const { return !denominator.empty(); }
+    std::string text() const {
+        if (!fraction()) return whole;
+        return (whole.empty() ? "" : whole + " ") + numerator + "/" + denominator;
+    }
+};
+
+struct Quantity {
+    Amount amount;
+    std::string_view unit;  // empty: no unit written
+};
+
+double numberOf(const std::string& digits) {
+    double v = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
+    return v;
+}
+
+double valueOf(const Amount& a) {
+    double v = a.whole.empty() ? 0 : numberOf(a.whole);
+    if (a.fraction()) v += numberOf(a.numerator) / numberOf(a.denominator);
+    return v;
+}
+
+// Reads quantities from the tokens (spaces and one dash may stand between
+// them); nullopt when a token is out of place.
+class QuantityReader {
+  public:
+    explicit QuantityReader(const std::vector<Token>& t) : t_(t) {}
+
+    std::optional<std::vector<Quantity>> read() {
+        std::vector<Quantity> out;
+        skipSpaces();
+        while (at_ < t_.size()) {
+            Quantity q;
+            if (!amount(q.amount)) return std::nullopt;
+            skipSpaces();
+            if (is(Kind::Unit)) {
+                q.unit = t_[at_].unit;
+                ++at_;
+            }
+            out.push_back(q);
+            skipSpaces();
+            // A dash may stand between two quantities ("20'-6"), never after the last.
+            if (is(Kind::Dash)) {
+                if (out.back().unit.empty()) return std::nullopt;
+                ++at_;
+                skipSpaces();
+                if (at_ >= t_.size()) return std::nullopt;
+            }
+        }
+        return out;
+    }
+
+  private:
+    bool is(Kind k, std::size_t ahead = 0) const {
+        return at_ + ahead < t_.size() && t_[at_ + ahead].kind == k;
+    }
+    void skipSpaces() {
+        while (is(Kind::Space)) ++at_;
+    }
+    // "/" with spaces allowed on either side, then the denominator.
+    bool fractionAfter(std::size_t from, Amount& a, std::size_t& next) const {
+        std::size_t i = from;
+        while (i < t_.size() && t_[i].kind == Kind::Space) ++i;
+        if (i >= t_.size() || t_[i].kind != Kind::Slash) return false;
+        ++i;
+        while (i < t_.size() && t_[i].kind == Kind::Space) ++i;
+        if (i >= t_.size() || t_[i].kind != Kind::Number) return false;
+        a.denominator = t_[i].text;
+        next = i + 1;
+        return true;
+    }
+    bool amount(Amount& a) {
+        if (!is(Kind::Number)) return false;
+        const std::string first = t_[at_].text;
+        std::size_t next = 0;
+        if (fractionAfter(at_ + 1, a, next)) {  // "1/2"
+            a.numerator = first;
+            at_ = next;
+        } else if (is(Kind::Space, 1) && is(Kind::Number, 2) && fractionAfter(at_ + 3, a, next)) {
+            // "5 1/2": a whole number, then its fraction
+            if (first.find('.') != std::string::npos) return false;
+            a.whole = first;
+            a.numerator = t_[at_ + 2].text;
+            at_ = next;
+        } else {
+            a.whole = first;
+            ++at_;
+        }
+        return !a.fraction() || numberOf(a.denominator) != 0;
+    }
+
+    const std::vector<Token>& t_;
+    std::size_t at_ = 0;
+};
+
+char markOf(std::string_view unit) {
+    if (unit == "in") return '"';
+    if (unit == "ft") return '\'';
+    const UnitInfo* u = findUnit(unit);
+    return u ? u->inputMark : '\0';
+}
+
+bool metric(std::string_view unit) {
+    return unit == "mm" || unit == "cm" || unit == "me" || unit == "km";
+}
+
+std::string shortestDecimal(double v) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::optional<std::string> canonicalEntry(std::string_view text, char decimalSeparator) {
+    std::string_view t = trimmed(text);
+    if (t.empty()) return std::string();
+    std::string sign;
+    if (t.front() == '-') {
+        sign = "-";
+        t = trimmed(t.substr(1));
+    } else if (t.substr(0, 3) == "\u2212") {  // the minus sign
+        sign = "-";
+        t = trimmed(t.substr(3));
+    }
+    // The tape's pitch lines: inches of rise per foot of run, or degrees.
+    constexpr std::string_view kPer12 = " in 12\"";
+    constexpr std::string_view kDegree = "\u00B0";
+    std::string pitch;
+    if (t.ends_with(kPer12)) {
+        t.remove_suffix(kPer12.size());
+        pitch = "\"";
+    } else if (t.ends_with(kDegree)) {
+        t.remove_suffix(kDegree.size());
+        pitch = " ";
+    }
+    auto tok = tokens(t, decimalSeparator);
+    if (!tok || tok->empty()) return std::nullopt;
+    // The area or volume mark may stand anywhere after the first number, once.
+    int power = 0;
+    std::vector<Token> rest;
+    for (const Token& k : *tok) {
+        if (k.kind != Kind::Power) {
+            rest.push_back(k);
+            continue;
+        }
+        if (power != 0 || rest.empty()) return std::nullopt;
+        power = k.power;
+    }
+    // A zero at a fraction precision shows as its unit's mark alone ("y").
+    if (rest.size() == 1 && rest[0].kind == Kind::Unit && pitch.empty() && t.size() == 1 &&
+        markOf(rest[0].unit) == t[0]) {
+        rest.insert(rest.begin(), Token{Kind::Number, "0", {}});
+    }
+    const auto qs = QuantityReader(rest).read();
+    if (!qs || qs->empty() || qs->size() > 2) return std::nullopt;
+    const Quantity& a = qs->front();
+    std::string body;
+    std::string_view unit = a.unit;
+    if (qs->size() == 1) {
+        body = a.amount.text();
+        if (pitch == " " && !unit.empty()) return std::nullopt;
+        if (pitch == "\"") {
+            if (!unit.empty() && unit != "in") return std::nullopt;
+            unit = "in";
+        }
+        if (!unit.empty()) body += markOf(unit);
+    } else {
+        if (!pitch.empty()) return std::nullopt;
+        const Quantity& b = (*qs)[1];
+        if (a.unit == "ft" && (b.unit.empty() || b.unit == "in") && !a.amount.fraction()) {
+            body = a.amount.text() + "'" + b.amount.text() + "\"";
+        } else if (metric(a.unit) && metric(b.unit) &&
+                   factorToMaster(a.unit, 1) > factorToMaster(b.unit, 1)) {
+            const double ratio = factorToMaster(b.unit, 1) / factorToMaster(a.unit, 1);
+            body = shortestDecimal(valueOf(a.amount) + valueOf(b.amount) * ratio) + markOf(a.unit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (power != 0) {
+        if (unit.empty()) return std::nullopt;  // an area of what?
+        body += power == 2 ? " sq" : " cu";
+    }
+    return sign + body;
+}
+
+}  // namespace tavrel
