@@ -51,11 +51,12 @@ class Runner {
             badInput_ = true;
             return;
         }
-        std::cout << session_.displayLine(line_.showState) << '\n';
+        // With --csv standard output is the CSV alone, ready for a spreadsheet.
+        if (!line_.showCsv) std::cout << session_.displayLine(line_.showState) << '\n';
     }
 
     void finish() {
-        if (line_.showTape) session_.writeTape(std::cout);
+        if (line_.showTape && !line_.showCsv) session_.writeTape(std::cout);
         if (line_.showCsv) std::cout << session_.tapeCsv();
         std::cout << std::flush;
         // Message boxes (a tape file that cannot be written) go to standard error.

@@ -146,6 +146,8 @@ bool Session::run(std::string_view keys, std::string* error) {
         }
         switch (step.kind) {
             case KeyStep::Kind::Type:
+                // Keys are for the calculator, whatever window a command opened.
+                if (app_.activeWindow() != win_) app_.bringToFront(*win_);
                 if (win_->focus() == nullptr) win_->EditFract1.setFocus();
                 app_.typeKey(platform::KeyEvent{step.text, step.code, step.modifiers});
                 break;

@@ -4,6 +4,8 @@
 #include "tape/tape_csv.h"
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "core/convert_unit.h"
 #include "core/display_format.h"
@@ -21,10 +23,54 @@ bool isStampLine(std::string_view line) {
     return !line.empty() && line.find("  ") == std::string_view::npos && line != kSeparator;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+// The stamp lines are written in the tape's own forms ("Fri, Dec 11, 2026",
+// "6:02:08 pm"); a spreadsheet wants ISO 8601. A line in another form (a
+// tape kept by an older version) is left as it reads.
+std::string isoDate(std::string_view line) {
+    static constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::size_t comma = line.find(", ");
+    if (comma == std::string_view::npos) return std::string(line);
+    std::string_view rest = line.substr(comma + 2);  // "Dec 11, 2026"
+    int month = 0;
+    for (int m = 0; m < 12; ++m)
+        if (rest.starts_with(kMonths[m]) && rest.size() > 4 && rest[3] == ' ') month = m + 1;
+    int day = 0, year = 0;
+    if (month == 0 ||
+        std::sscanf(std::string(rest.substr(4)).c_str(), "%d, %d", &day, &year) != 2 || day < 1 ||
+        day > 31 || year < 1 || year > 9999)
+        return std::string(line);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    return buf;
+}
+
+std::string isoTime(std::string_view line) {
+    int h = 0, m = 0, s = 0;
+    char half[3] = {};
+    if (std::sscanf(std::string(line).c_str(), "%d:%d:%d %2s", &h, &m, &s, half) != 4 || h < 1 ||
+        h > 12 || m > 59 || s > 60 || m < 0 || s < 0)
+        return std::string(line);
+    const std::string_view ampm(half);
+    if (ampm != "am" && ampm != "pm") return std::string(line);
+    const int hour = h % 12 + (ampm == "pm" ? 12 : 0);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hour, m, s);
+    return buf;
+}
+
+// The unit column in the symbols a spreadsheet reader knows, the power after it.
+std::string unitSymbol(std::string_view code, int power) {
+    // clang-format off
+    static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
+        {"in", "in"}, {"ft", "ft"}, {"fi", "ft"}, {"yd", "yd"}, {"mi", "mi"},
+        {"mm", "mm"}, {"cm", "cm"}, {"me", "m"},  {"km", "km"},
+    };
+    // clang-format on
+    for (const auto& [c, symbol] : kSymbols)
+        if (sameCode(code, c))
+            return std::string(symbol) + (power == 2 ? "2" : power == 3 ? "3" : "");
+    return std::string();  // a plain number
 }
 
 // The number and unit columns: the value read back, in its own unit (feet
@@ -38,15 +84,15 @@ void readNumber(TapeRow& row, char decimalSeparator) {
     if (text.empty() || text == kErrorValue) return;
     const CoreServices quiet{decimalSeparator, {}};
     const ValueRef v = ConvertUnit(text, -1, "-1", -1, quiet);
-    std::string code = findUnit(v->unit) || sameCode(v->unit, "fi") ? lower(v->unit) : "nu";
-    if (code == "fi") code = "ft";
+    std::string code = findUnit(v->unit) || sameCode(v->unit, "fi") ? v->unit : "nu";
+    if (sameCode(code, "fi")) code = "ft";
     const int power = code == "nu" ? 0 : v->power;
     const double n = v->masterUnit * factorFromMaster(code, power);
     const double magnitude = std::fabs(n);
     const std::string digits = formatDecimal(magnitude, decimalPlaces(magnitude, code, power));
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     row.number = (n < 0 && !zero ? "-" : "") + digits;
-    row.unit = std::string(power == 2 ? "sq " : power == 3 ? "cu " : "") + code;
+    row.unit = unitSymbol(code, power);
 }
 
 }  // namespace
@@ -59,8 +105,8 @@ std::vector<TapeRow> tapeRows(std::string_view tapeText, char decimalSeparator) 
         const std::string_view line = lines[i];
         if (line == kSeparator) {
             if (i >= 2 && isStampLine(lines[i - 2]) && isStampLine(lines[i - 1])) {
-                date = lines[i - 2];
-                time = lines[i - 1];
+                date = isoDate(lines[i - 2]);
+                time = isoTime(lines[i - 1]);
             }
             continue;
         }

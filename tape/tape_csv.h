@@ -12,12 +12,12 @@
 namespace tavrel {
 
 struct TapeRow {
-    std::string date;
-    std::string time;
+    std::string date;    // ISO 8601, "2026-12-11" (a stamp in another form as it reads)
+    std::string time;    // "18:02:08"
     std::string value;   // as the tape shows it
     std::string tag;     // operator, function caption, "◊" or "ptch"
     std::string number;  // decimal, "." separator; empty for an empty value
-    std::string unit;    // unit code of the number: "ft", "sq ft", "cu me", "nu"
+    std::string unit;    // the number's unit symbol: "ft", "m2", "yd3"; empty for a plain number
 };
 
 // The value lines of a tape text (CR-ended lines) written with this decimal separator.

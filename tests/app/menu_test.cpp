@@ -397,7 +397,7 @@ TEST(Commands, SaveTapeAsWritesTheTapeToTheChosenFile) {
                         0),
               0u)
         << csv;
-    EXPECT_NE(csv.find(",5.0,◊,5.0,nu\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",5.0,◊,5.0,\n"), std::string::npos) << csv;
     // Cancelled: nothing written, nothing said.
     std::filesystem::remove(file);
     f.app.runMenuCommand("FileSaveTapeAs");

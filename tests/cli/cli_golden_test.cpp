@@ -76,13 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                "3.0'  rise\n4.0'   run\n9.0\" in 12\"  ptch\n36.87\u00B0  ptch\n"
                "5.0'  diag\n"},
         Golden{"TapeAsCsv",
-               {"--csv", "--now=2026-12-11T14:05:09", "3'6 1/2-4'="},
-               "-0'-5 1/2\"\n"
+               {"--csv", "--now=2026-12-11T14:05:09", "3'6 1/2-4'=", "*2M="},
+               // The CSV alone, with ISO dates and times and standard unit symbols.
                "date,time,value,tag,number,unit\n"
-               "\"Fri, Dec 11, 2026\",2:05:09 pm,\"3'-6 1/2\"\"\",-,3.5416666667,ft\n"
-               "\"Fri, Dec 11, 2026\",2:05:09 pm,4.0',=,4.0,ft\n"
-               "\"Fri, Dec 11, 2026\",2:05:09 pm,\"-0'-5 1/2\"\"\",\u25CA,"
-               "-0.4583333333,ft\n"}),
+               "2026-12-11,14:05:09,\"3'-6 1/2\"\"\",-,3.5416666667,ft\n"
+               "2026-12-11,14:05:09,4.0',=,4.0,ft\n"
+               "2026-12-11,14:05:09,\"-0'-5 1/2\"\"\",\u25CA,-0.4583333333,ft\n"
+               "2026-12-11,14:05:09,\"-0'-5 1/2\"\"\",*,-0.4583333333,ft\n"
+               "2026-12-11,14:05:09,2.0M,=,2.0,m\n"
+               "2026-12-11,14:05:09,-3.0074365704' sq,\u25CA,-3.0074365704,ft2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliInput, ReadsLinesFromStandardInput) {

@@ -43,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"", "", "-2'-3 1/4\"", "=", "-2.2708333333", "ft"}},
         RowCase{"SquareMillimetres",
                 "1114836.48m sq     \u25CA",
-                {"", "", "1114836.48m sq", "\u25CA", "1114836.48", "sq mm"}},
-        RowCase{"CubicYards", "2.0y cu     \u25CA", {"", "", "2.0y cu", "\u25CA", "2.0", "cu yd"}},
+                {"", "", "1114836.48m sq", "\u25CA", "1114836.48", "mm2"}},
+        RowCase{"CubicYards", "2.0y cu     \u25CA", {"", "", "2.0y cu", "\u25CA", "2.0", "yd3"}},
         RowCase{"PitchInInches", "9\" in 12\"  ptch", {"", "", "9\" in 12\"", "ptch", "9.0", "in"}},
         RowCase{
-            "PitchInDegrees", "36.87\u00B0  ptch", {"", "", "36.87\u00B0", "ptch", "36.87", "nu"}},
-        RowCase{"FunctionTag", "0.5  asin", {"", "", "0.5", "asin", "0.5", "nu"}},
+            "PitchInDegrees", "36.87\u00B0  ptch", {"", "", "36.87\u00B0", "ptch", "36.87", ""}},
+        RowCase{"FunctionTag", "0.5  asin", {"", "", "0.5", "asin", "0.5", ""}},
         RowCase{"EmptyValueOfAnError", "     =", {"", "", "", "=", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -62,10 +62,10 @@ TEST(CsvRows, StampsDateTheRowsBelowAndOtherLinesGiveNone) {
     const auto rows = tapeRows(tape, '.');
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].date, "");
-    EXPECT_EQ(rows[1].date, "Mon, Dec 7, 2026");
-    EXPECT_EQ(rows[1].time, "8:15:00 am");
-    EXPECT_EQ(rows[2].date, "Tue, Dec 8, 2026");
-    EXPECT_EQ(rows[2].time, "1:40:05 pm");
+    EXPECT_EQ(rows[1].date, "2026-12-07");
+    EXPECT_EQ(rows[1].time, "08:15:00");
+    EXPECT_EQ(rows[2].date, "2026-12-08");
+    EXPECT_EQ(rows[2].time, "13:40:05");
 }
 
 TEST(CsvField, QuotesOnlyWhatNeedsIt) {

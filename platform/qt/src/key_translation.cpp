@@ -36,6 +36,9 @@ std::optional<KeyEvent> keyEventFrom(int key, const QString& text, Qt::KeyboardM
     for (const auto& [qtKey, code] : kSpecial)
         if (key == qtKey) return KeyEvent::ofCode(code, mods);
 
+    // The keypad's divide key is marked ÷, whatever character the layout gives it.
+    if ((m & Qt::KeypadModifier) && key == Qt::Key_Slash) return KeyEvent::of("\u00F7", mods);
+
     QString typed = text;
     // With Control held Qt reports a control character; the model wants the letter.
     if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && key >= 0x20 && key < 0x7F) {
