@@ -409,6 +409,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslation, ::testing::Values(
                                                                                "P",    'P', Modifiers::withCommand() | Modifiers::withShift()},
     KeyCase{"MetaIsControl",Qt::Key_A,         "a",    Qt::MetaModifier,       "a",    'a', Modifiers::withControl()},
     KeyCase{"Division",     Qt::Key_division,  "\u00F7", kNone,                "\u00F7", 0xF7, {}},
+    // The keypad's divide key divides, though the layout types a slash.
+    KeyCase{"KeypadDivide", Qt::Key_Slash,     "/",    Qt::KeypadModifier,     "\u00F7", 0xF7, {}},
+    KeyCase{"MainSlash",    Qt::Key_Slash,     "/",    kNone,                  "/",    '/', {}},
+    KeyCase{"KeypadTimes",  Qt::Key_Asterisk,  "*",    Qt::KeypadModifier,     "*",    '*', {}},
     KeyCase{"LoneShift",    Qt::Key_Shift,     "",     Qt::ShiftModifier,      std::nullopt, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

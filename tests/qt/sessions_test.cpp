@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, TypedSessions, ::testing::Values(
     SessionCase{"FeetInchesFraction",     "20'6 1/2="},
     SessionCase{"MixedUnitsChain",        "3'+6\"-2i="},
     SessionCase{"MetricKeys",             "2M+50c+5m="},
+    SessionCase{"UnitSpellings",          "5cm+25mm+1km="},
+    SessionCase{"RefusedEntryKept",       "5hello="},
     SessionCase{"AreaFromLengths",        "12'*10'="},
     SessionCase{"BackspaceAndEscape",     "123{bs}+4{esc}7*2{return}"},
     SessionCase{"ClickedKeypad",          "{7}{BBspc}{1}{/}{2}{BBinch}{=}"},
