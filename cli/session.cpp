@@ -13,6 +13,7 @@
 #include "tavrel/platform/push_button.h"
 #include "tavrel/platform/text_area.h"
 #include "tavrel/platform/utf8.h"
+#include "ui/pop_menu.h"
 
 namespace tavrel::cli {
 namespace {
@@ -187,6 +188,10 @@ bool Session::run(std::string_view keys, std::string* error) {
                 int row = -1;
                 for (int i = 0; i < popup->rowCount(); ++i)
                     if (sameCode(popup->list(i), step.item)) row = i;
+                // A unit by its code too, as scripts wrote metres ("me") before.
+                if (const ui::UnitItem* u = ui::unitItemByText(step.item); row < 0 && u)
+                    for (int i = 0; i < popup->rowCount(); ++i)
+                        if (sameCode(popup->list(i), u->item)) row = i;
                 if (row < 0) {
                     if (error) *error = "no item \"" + step.item + "\" in " + step.text;
                     return false;

@@ -25,7 +25,7 @@ constexpr std::array<UnitKey, 8> kUnitKeys{{
     {"BBmi", "mile", "e", "1/64"},
     {"BBmm", "mm", "m", "1/100"},
     {"BBcm", "cm", "c", "1/100"},
-    {"BBm", "me", "M", "1/100"},
+    {"BBm", "metre", "M", "1/100"},
     {"BBkm", "km", "k", "1/100"},
 }};
 

@@ -17,7 +17,7 @@ constexpr std::array<UnitItem, 10> kUnitTable{{
     {"mile", "mi", "e"},
     {"mm", "mm", "m"},
     {"cm", "cm", "c"},
-    {"me", "me", "M"},
+    {"metre", "me", "M"},  // in full: "m" alone would read as millimetres
     {"km", "km", "k"},
 }};
 
@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, 9> kPrecisionCodes{"",   "2",  "4",   "8"
 const UnitItem* unitItemByText(std::string_view item) {
     for (const auto& u : kUnitTable)
         if (sameCode(u.item, item)) return &u;
+    for (const auto& u : kUnitTable)
+        if (sameCode(u.code, item)) return &u;
     return nullptr;
 }
 

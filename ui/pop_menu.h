@@ -37,9 +37,10 @@ struct UnitItem {
     std::string_view code;
     std::string_view suffix;
 };
+// By item text or by unit code ("metre" or "me"), ignoring case.
 const UnitItem* unitItemByText(std::string_view item);
 
-inline constexpr std::string_view kUnitItems = "UNIT,inch,foot,ft-in,yard,mile,mm,cm,me,km";
+inline constexpr std::string_view kUnitItems = "UNIT,inch,foot,ft-in,yard,mile,mm,cm,metre,km";
 inline constexpr std::string_view kPrecisionItems = "LCD,1/2,1/4,1/8,1/16,1/32,1/64,1/100,Decimal";
 
 }  // namespace tavrel::ui

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A typed comma, where it is the system's separator, presses the decimal key.
         FaultCase{"TypedCommaIsTheDecimalKey", U',',
-                  "2,5M+1,25M=", "3,75M | me | Decimal | unlocked"},
+                  "2,5M+1,25M=", "3,75M | metre | Decimal | unlocked"},
         FaultCase{"TypedPointStillEntersTheComma", U',', "2.5", "2,5 | UNIT | LCD | unlocked"},
         FaultCase{"CommaIsNotASeparatorWithPoint", U'.', "2,5", "25 | UNIT | LCD | unlocked"},
         // After the text-change handler rewrote the mark, the caret stays at the end.
