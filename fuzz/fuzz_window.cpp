@@ -53,6 +53,8 @@ using namespace tavrel;
 constexpr double kFractionLimit = 1e7;
 constexpr double kDecimalLimit = 1e12;
 constexpr auto kStepLimit = std::chrono::seconds(2);
+// One input in this many also runs on a fresh window, to check the reset.
+constexpr unsigned kCompareEvery = 64;
 
 // What a step of the vocabulary does: type or click keys, or put a text on
 // the clipboard and paste it.
@@ -105,9 +107,20 @@ struct ReusedWindow {
     explicit ReusedWindow(cli::SessionOptions options)
         : session(options),
           togUnit(session.window().find<ui::myWigit1>("togUnit")->value),
-          togTrig(session.window().find<ui::myWigit1>("togTrig")->value) {}
+          togTrig(session.window().find<ui::myWigit1>("togTrig")->value),
+          clearFlag(session.window().calculator().clearFlag),
+          lastkey(session.window().calculator().lastkey),
+          unitEnabled(session.window().PMUnit.enabled()),
+          lcdEnabled(session.window().PMLCD.enabled()),
+          unitIndex(session.window().PMUnit.listIndex()),
+          lcdIndex(session.window().PMLCD.listIndex()) {}
     cli::Session session;
-    bool togUnit, togTrig;  // as made
+    // As made:
+    bool togUnit, togTrig;
+    bool clearFlag;
+    std::string lastkey;
+    bool unitEnabled, lcdEnabled;
+    int unitIndex, lcdIndex;
 };
 
 void reset(ReusedWindow& reused) {
@@ -119,7 +132,8 @@ void reset(ReusedWindow& reused) {
         session.run("{BBinv}");
     if (win.find<ui::myWigit1>("togUnit")->value != reused.togUnit) session.run("{togUnit}");
     if (win.find<ui::myWigit1>("togTrig")->value != reused.togTrig) session.run("{togTrig}");
-    session.run("{esc}{option+BBclear}");
+    // Clicked, not typed: a typed Escape goes wherever the focus is.
+    session.run("{BBclear}{option+BBclear}");
     for (const char* name : {"bbtPitch", "bbtRise", "bbtRun", "bbtDiag"}) {
         auto& key = *win.find<ui::bbTri>(name);
         *key.leg = mixedUnitCU{};
@@ -127,8 +141,17 @@ void reset(ReusedWindow& reused) {
     }
     win.find<ui::myMenuBB>("BBmemory")->initalize();
     Calculator& calc = win.calculator();
-    calc.lastkey.clear();
+    // Clearing keeps a register's remembered precision; a new window has none.
+    *calc.registers().runningReg = mixedUnitCU{};
+    *calc.registers().tempReg = mixedUnitCU{};
+    calc.lastkey = reused.lastkey;
+    calc.clearFlag = reused.clearFlag;
     calc.windowClearFlag = false;
+    // Selections by code: they convert nothing.
+    win.PMUnit.setListIndex(reused.unitIndex);
+    win.PMLCD.setListIndex(reused.lcdIndex);
+    win.PMUnit.setEnabled(reused.unitEnabled);
+    win.PMLCD.setEnabled(reused.lcdEnabled);
     win.EditFract1.setFocus();
     session.platform().loop().runPending();
 }
@@ -184,10 +207,15 @@ class Harness {
     }
 
     [[noreturn]] void fail(const char* what, const std::string& detail) {
+        failWith(what, detail, steps_);
+    }
+    [[noreturn]] static void failWith(const char* what, const std::string& detail,
+                                      const std::string& steps) {
         std::fprintf(stderr, "%s\n  detail: \"%s\"\n  keys:   \"%s\"\n", what,
-                     escaped(detail).c_str(), escaped(steps_).c_str());
+                     escaped(detail).c_str(), escaped(steps).c_str());
         __builtin_trap();
     }
+    const std::string& steps() const { return steps_; }
 
   private:
     std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -255,7 +283,9 @@ class Harness {
     void check() {
         const std::string& display = win_.EditFract1.text();
         const std::string& tape = win_.Tape1.text();
-        if (containsWord(display, "inf") || containsWord(display, "nan"))
+        // Typed text may hold any letters ("infeet"); a result never holds these.
+        const bool result = display == win_.calculator().registers().runningReg->valueString;
+        if (result && (containsWord(display, "inf") || containsWord(display, "nan")))
             fail("infinity or NaN in the display", display);
         if (display.size() > kDisplayLimit) fail("display longer than it may be", display);
         const bool grew = tape.size() >= tape_.size() && tape.compare(0, tape_.size(), tape_) == 0;
@@ -279,8 +309,10 @@ class Harness {
             const std::size_t pad = line.find("  ");
             if (pad == std::string_view::npos || pad == 0) continue;
             const std::string_view value = line.substr(0, pad);
-            if (value == "error") continue;
-            if (!canonicalEntry(value, separator)) fail("tape value refused when pasted", std::string(line));
+            // A failed step's result, or a pitch line written for an emptied value.
+            if (value == "error" || value == " in 12\"" || value == "\u00B0") continue;
+            if (!canonicalEntry(value, separator))
+                fail("tape value refused when pasted", std::string(line));
         }
     }
 
@@ -289,7 +321,8 @@ class Harness {
         const mixedUnitCU& r = *win_.calculator().registers().runningReg;
         if (display.empty() || display != r.valueString || !win_.calculator().clearFlag) return;
         const CoreServices& services = win_.coreServices();
-        const std::optional<std::string> pasted = canonicalEntry(display, services.decimalSeparator);
+        const std::optional<std::string> pasted =
+            canonicalEntry(display, services.decimalSeparator);
         if (!pasted) fail("shown result refused when pasted", display);
         const double factor = sameCode(r.unit, "fi") ? std::pow(0.032808398950131, r.power)
                                                      : factorFromMaster(r.unit, r.power);
@@ -300,7 +333,8 @@ class Harness {
             fail("shown result does not read back as itself", display + " -> " + back->valueString);
         const ValueRef again = ConvertUnit(*pasted, -1, r.unit, r.fractType, services);
         if (again->valueString != display)
-            fail("shown result pasted reads as another value", display + " -> " + again->valueString);
+            fail("shown result pasted reads as another value",
+                 display + " -> " + again->valueString);
     }
 
     const std::uint8_t* data_;
@@ -332,15 +366,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReusedWindow& reused = comma ? decimalComma : point;
     cli::Session& session = reused.session;
     reset(reused);
-    Harness(session, data, size).run();
-    if (++inputs % 64 == 0) {
+    Harness harness(session, data, size);
+    harness.run();
+    if (++inputs % kCompareEvery == 0) {
         cli::Session fresh(options(comma));
         Harness(fresh, data, size).run();
-        const std::string reused = finalState(session), anew = finalState(fresh);
-        if (reused != anew) {
-            Harness(session, data, size).fail("a reset window ends unlike a fresh one",
-                                              reused + "\n  fresh:  " + anew);
-        }
+        const std::string afterReset = finalState(session), anew = finalState(fresh);
+        if (afterReset != anew)
+            Harness::failWith("a reset window ends unlike a fresh one",
+                              afterReset + "\n  fresh:  " + anew, harness.steps());
     }
     return 0;
 }
