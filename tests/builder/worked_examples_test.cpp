@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Forms, WorkedExamples,
     ::testing::Values(
+        // 58 / 7 1/2 is 7.73: the count rounds up to 8, not down to 7.
+        Example{"RiserCountRoundsToNearest", "stairs", {{"rise", "58"}},
+                {{"risers", 0, "8"}, {"riser", 0, "0'-7 1/4\""}, {"treads", 0, "7"}}, {}},
         Example{"PitchInDegrees", "rafter", {{"pitch", "45\u00B0"}, {"run", "10'"}},
                 {{"rise", 0, "10'-0\""}, {"angle", 0, "45.00\u00B0"}}, {}},
         Example{"PitchWrittenOver12", "rakewall", {{"pitch", "6/12"}},
