@@ -234,8 +234,19 @@ void toolsWin::layout() {
         y += kRowHeight + kRowGap;
     }
     if (LBchecks.visible()) {
-        const int n =
-            1 + static_cast<int>(std::count(LBchecks.text().begin(), LBchecks.text().end(), '\r'));
+        // Every rule has its line, and a long one wraps: room for each wrapped line
+        // (a fifth spare for the words carried whole to the next line).
+        const int perLine =
+            std::max(1, width * 4 / 5 / platform::metrics::charWidth(LBchecks.textSize()));
+        int n = 0, chars = 0;
+        for (char ch : LBchecks.text() + '\r') {
+            if (ch == '\r') {
+                n += std::max(1, (chars + perLine - 1) / perLine);
+                chars = 0;
+            } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+                ++chars;
+            }
+        }
         LBchecks.setBounds(kMargin, y, width, n * line + 4);
         y += n * line + 4 + kRowGap;
     }

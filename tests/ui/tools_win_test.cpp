@@ -93,6 +93,10 @@ TEST_F(ToolsWindow, ResultsFollowTheTypingAndStairsShowTheCodeCheck) {
               "passed: headroom 6'-8\" is at least 6'-8\" (IRC R311.7.2)\r"
               "no riser count complies with the run of 5'-9\"; the shortest run that does is "
               "5'-10\", with 8 risers of 0'-7\" and 7 treads of 0'-10\"");
+    // Five lines, most longer than the window is wide: room for them wrapped.
+    const int line = platform::metrics::lineHeight(win->LBchecks.textSize());
+    EXPECT_GE(win->LBchecks.height(), 10 * line);
+    EXPECT_GE(win->PBrecord.top(), win->LBchecks.top() + win->LBchecks.height());
     // A metric rise turns the code and the defaults metric.
     type("run", "x");
     win->typeKey(platform::KeyEvent::ofCode(platform::keys::Backspace));
