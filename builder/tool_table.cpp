@@ -21,7 +21,7 @@ constexpr std::array kStairsFields{
     FieldRow{"run",      "Total run",              K::Length,    "",        "",      false, G::Positive},
     FieldRow{"riser",    "Desired riser",          K::Length,    "7 1/2\"", "180m",  false, G::Positive},
     FieldRow{"tread",    "Tread (when no run)",    K::Length,    "10\"",    "260m",  false, G::Positive},
-    FieldRow{"headroom", "Headroom",               K::Length,    "6'8\"",   "2000m", false, G::Positive},
+    FieldRow{"headroom", "Headroom",               K::Length,    "6'8\"",   "2050m", false, G::Positive},
     FieldRow{"floor",    "Floor thickness",        K::Length,    "10\"",    "250m",  false, G::NonNegative},
     FieldRow{"width",    "Stair width",            K::Length,    "",        "",      false, G::Positive},
     FieldRow{"nosing",   "Nosing",                 K::Length,    "",        "",      false, G::NonNegative},

@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "passed: tread 300.0m is within 220.0m to 300.0m (ADK 1.3, Table 1.1)",
                    "broken: 2R+G 730.8m is over 700.0m (ADK 1.3, Table 1.1)",
                    "passed: pitch 35.68\u00B0 is at most 42.00\u00B0 (ADK 1.3, Table 1.1)",
-                   "passed: headroom 2000.0m is at least 2000.0m (ADK 1.10)",
+                   "passed: headroom 2050.0m is at least 2000.0m (ADK 1.10)",
                    "complies with 14 risers of 200.0m and 13 treads of 276.9m"}},
         CheckCase{"DinShortestRunKeepsItsGoing", {{"rise", "2800m"}, {"run", "2500m"}, {"code", "din"}},
                   {"passed: riser 175.0m is within 140.0m to 200.0m (DIN 18065 Table 1)",
                    "broken: tread 166.7m is under 230.0m (DIN 18065 Table 1)",
-                   "passed: headroom 2000.0m is at least 2000.0m (DIN 18065 6.4)",
+                   "passed: headroom 2050.0m is at least 2000.0m (DIN 18065 6.4)",
                    "no riser count complies with the run of 2500.0m; the shortest run that does is 2990.0m, "
                    "with 14 risers of 200.0m and 13 treads of 230.0m"}},
         CheckCase{"RiseTooLowForAnyRiser", {{"rise", "100m"}},
@@ -95,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "passed: tread 260.0m is within 220.0m to 300.0m (ADK 1.3, Table 1.1)",
                    "broken: 2R+G 460.0m is under 550.0m (ADK 1.3, Table 1.1)",
                    "passed: pitch 21.04\u00B0 is at most 42.00\u00B0 (ADK 1.3, Table 1.1)",
-                   "passed: headroom 2000.0m is at least 2000.0m (ADK 1.10)",
+                   "passed: headroom 2050.0m is at least 2000.0m (ADK 1.10)",
                    "no riser count complies with every rule of the code"}},
         CheckCase{"NoCodeNoLines", {{"rise", "48"}, {"riser", "8"}, {"code", "none"}}, {}},
         CheckCase{"CodeOverridesTheUnitsDefault", {{"rise", "2000m"}, {"code", "IRC"}},
                   {"passed: riser 181.8m is at most 196.9m (IRC R311.7.5.1)",
                    "passed: tread 260.0m is at least 254.0m (IRC R311.7.5.2)",
                    "to check: tread 260.0m is under 279.4m, so it needs a nosing of 19.1m to 31.8m (IRC R311.7.5.3)",
-                   "broken: headroom 2000.0m is under 2032.0m (IRC R311.7.2)"}}),
+                   "passed: headroom 2050.0m is at least 2032.0m (IRC R311.7.2)"}}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 42.004° shows as 42.00°: the line shows the third place.
         CheckCase{"PitchJustOver42", {{"rise", "2200m"}, {"riser", "220m"}, {"tread", "244.3m"}},
                   {"broken: pitch 42.004\u00B0 is over 42.0\u00B0 (ADK 1.3, Table 1.1)"}},
+        CheckCase{"HeadroomAt2000", {{"rise", "2200m"}, {"headroom", "2000m"}},
+                  {"passed: headroom 2000.0m is at least 2000.0m (ADK 1.10)"}},
         CheckCase{"HeadroomUnder2000", {{"rise", "2200m"}, {"headroom", "1999m"}},
                   {"broken: headroom 1999.0m is under 2000.0m (ADK 1.10)"}}),
     [](const auto& info) { return info.param.name; });

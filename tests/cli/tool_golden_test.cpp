@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "", 0},
         ToolGolden{"StairsUnderDin", {"--tool=stairs", "rise=2800m", "run=3900m", "code=DIN", "width=800m"},
                    "risers: 16\nriser: 175.0m\ntreads: 15\ntread: 260.0m\nstringer: 4701.1m\n"
-                   "incline: 33.94\u00B0\nopening: 3342.9m\noverunder: 0.0m\n"
+                   "incline: 33.94\u00B0\nopening: 3417.1m\noverunder: 0.0m\n"
                    "passed: riser 175.0m is within 140.0m to 200.0m (DIN 18065 Table 1)\n"
                    "passed: tread 260.0m is within 230.0m to 370.0m (DIN 18065 Table 1)\n"
-                   "passed: headroom 2000.0m is at least 2000.0m (DIN 18065 6.4)\n"
+                   "passed: headroom 2050.0m is at least 2000.0m (DIN 18065 6.4)\n"
                    "passed: width 800.0m is at least 800.0m (DIN 18065 Table 1)\n",
                    "", 0},
         ToolGolden{"LayoutByCountWithMarks", {"--tool=layout", "span=4'", "width=1.5", "count=3"},
