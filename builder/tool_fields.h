@@ -46,7 +46,7 @@ enum Result : std::size_t { volume, yards };
 
 namespace boardfeet {
 enum Field : std::size_t { thickness, width, length, quantity, price };
-enum Result : std::size_t { feet, cost };
+enum Result : std::size_t { feet, cost, volume };
 }  // namespace boardfeet
 
 namespace rakewall {

@@ -103,6 +103,7 @@ constexpr std::array kBoardfeetFields{
 constexpr std::array kBoardfeetResults{
     ResultRow{"boardfeet", "Board feet", R::BoardFeet},
     ResultRow{"cost",      "Cost",       R::Money},
+    ResultRow{"volume",    "Volume",     R::Volume},
 };
 
 constexpr std::array kRakewallFields{
@@ -238,7 +239,8 @@ static_assert(names(kBoardfeetFields, boardfeet::thickness, "thickness") &&
               names(kBoardfeetFields, boardfeet::quantity, "quantity") &&
               names(kBoardfeetFields, boardfeet::price, "price") &&
               names(kBoardfeetResults, boardfeet::feet, "boardfeet") &&
-              names(kBoardfeetResults, boardfeet::cost, "cost"));
+              names(kBoardfeetResults, boardfeet::cost, "cost") &&
+              names(kBoardfeetResults, boardfeet::volume, "volume"));
 static_assert(names(kRakewallFields, rakewall::pitch, "pitch") &&
               names(kRakewallFields, rakewall::spacing, "spacing") &&
               names(kRakewallFields, rakewall::prec, "prec") &&

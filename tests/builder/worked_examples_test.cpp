@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"boardfeet", 0, "8.33"}, {"cost", 0, "1.25"}}, {}},
         Example{"BoardFeet14Pieces1By4By8", "boardfeet",
                 {{"thickness", "1"}, {"width", "4"}, {"length", "8"}, {"quantity", "14"}},
-                {{"boardfeet", 0, "37.33"}, {"cost", 0, "(absent)"}}, {}},
+                {{"boardfeet", 0, "37.33"}, {"cost", 0, "(absent)"}, {"volume", 0, "(absent)"}}, {}},
         Example{"RakeWall16OnCentrePitch7", "rakewall", {{"spacing", "16\""}, {"pitch", "7"}},
                 {{"increase", 0, "0'-9 5/16\""}}, {}},
         Example{"ArcSpan96Rise12", "arc", {{"span", "96\""}, {"rise", "12\""}},
@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"centres", 0, "118.2m"}, {"edges", 20, "2861.8m"}}, {}},
         Example{"DefaultsFollowTheFirstLengthGiven", "layout", {{"width", "40m"}, {"span", "10'"}},
                 {{"count", 0, "22"}, {"gap", 0, "94.3m"}}, {}},
+        // 20 boards of 25 by 150 mm, 3 m long: 0.225 cubic metres.
+        Example{"BoardsInMetricByTheCubicMetre", "boardfeet",
+                {{"thickness", "25m"}, {"width", "150m"}, {"length", "3M"}, {"quantity", "20"}},
+                {{"volume", 0, "0.23M cu"}, {"boardfeet", 0, "95.35"}}, {}},
         Example{"RoofMetricAreaInSquareMetres", "roof", {{"area", "100M sq"}, {"pitch", "12"}, {"waste", "0"}},
                 {{"area", 0, "141.42M sq"}, {"squares", 0, "15.22"}, {"order", 0, "16"}}, {}}),
     [](const auto& info) { return info.param.name; });
