@@ -143,11 +143,29 @@ As... (Ctrl+Shift+S) writes the tape to a file: plain text, or a CSV
 file for a spreadsheet when the name ends in .csv.
 
 TOOLS:
-The Tools menu opens the builder's tools: stairs with a check against
-the residential code, rafters, hips and jacks, squaring up, concrete,
-board feet, rake walls, roofing, arcs and crown molding. Type the sizes;
-the results follow as you type. Return or "Record on tape" writes them
-on the tape, and a click on a result puts it into the display.
+The Tools menu opens the builder's tools: stairs, rafters, hips and
+jacks, squaring up, concrete, board feet, rake walls, roofing, arcs,
+crown molding and layout. Type the sizes; the results follow as you
+type. The first length you type, in feet and inches or metric, sets the
+unit of the results and the defaults of the fields left empty. Return
+or "Record on tape" writes them on the tape, and a click on a result
+puts it into the display.
+Stairs are checked against a building code (Code: irc, the default for
+feet and inches; uk, England's Approved Document K, the default for
+metric; din, DIN 18065; or none). Every rule is listed with its clause,
+passed or broken; Nosing is checked on IRC treads under 11". When the
+riser count breaks a rule, the last line gives the layout that keeps
+every rule with your run, or the shortest run that would. The stringer
+is measured along the nosings over the treads, not along the whole
+rise and run.
+Layout spaces balusters, pickets, studs or joists of a width between two
+ends: give the largest gap (4" by default), a number of members, or the
+spacing on centre you want; the marks are measured from the start to
+each member's centre and to its near edge.
+Crown molding takes the wall corner as an angle or as the sides of a
+regular polygon (6 for a hexagon); the miter and bevel are given on the
+saw's scales (from square, from vertical) and as a protractor reads
+them.
 
 CONTACT ME:
 If something does not work as described here, or you miss a unit or a

@@ -33,6 +33,7 @@ const Example kExamples[] = {
     {"roof",      {{"area", "1800"}, {"pitch", "6"}}},
     {"arc",       {{"span", "96\""}, {"rise", "12\""}}},
     {"crown",     {{"spring", "38"}, {"corner", "90"}}},
+    {"layout",    {{"span", "156"}}},
 };
 // clang-format on
 

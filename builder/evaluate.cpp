@@ -3,6 +3,7 @@
 // are read like typed texts, in the metric default where a field has one.
 #include "builder/evaluate.h"
 
+#include <array>
 #include <cmath>
 
 #include "builder/field_reader.h"
@@ -34,9 +35,10 @@ std::string readInputs(const ToolRow& tool, std::span<const GivenField> given,
         typed[*at] = normaliseText(g.text);
         in.typed[*at] = !typed[*at].empty();
     }
-    // Typed fields first, in table order; the first length typed chooses the
-    // unit results are written in, and with it the defaults of the rest.
-    bool unitChosen = false;
+    // Typed fields first; the first length typed (in the order given)
+    // chooses the unit results are written in, and with it the defaults of
+    // the rest.
+    std::array<std::string, kMaxFields> units;
     for (std::size_t i = 0; i < tool.fields.size(); ++i) {
         const FieldRow& f = tool.fields[i];
         if (!in.typed[i]) {
@@ -48,13 +50,16 @@ std::string readInputs(const ToolRow& tool, std::span<const GivenField> given,
             return line(f.name, error);
         in.value[i] = v.value;
         in.present[i] = true;
-        if (isMeasure(f.kind) && !unitChosen) {
-            unitChosen = true;
-            if (isMetricUnit(v.unit)) {
-                in.format.metric = true;
-                in.format.unit = findUnit(v.unit)->code;
-            }
+        if (isMeasure(f.kind)) units[i] = v.unit;
+    }
+    for (const GivenField& g : given) {
+        const std::size_t i = *fieldIndex(tool, g.name);
+        if (!in.typed[i] || !isMeasure(tool.fields[i].kind)) continue;
+        if (isMetricUnit(units[i])) {
+            in.format.metric = true;
+            in.format.unit = findUnit(units[i])->code;
         }
+        break;
     }
     if (texts) texts->clear();
     for (std::size_t i = 0; i < tool.fields.size(); ++i) {
@@ -83,7 +88,7 @@ std::string computeTool(const ToolRow& tool, const Inputs& in, Computed& out) {
         for (double v : out.values[r])
             if (!std::isfinite(v)) return line(tool.results[r].name, "no finite result");
     for (const CodeCheck& c : out.checks)
-        if (!std::isfinite(c.inches)) return line("rise", "no finite result");
+        if (!std::isfinite(c.value)) return line("rise", "no finite result");
     return {};
 }
 
@@ -109,6 +114,8 @@ Evaluation evaluate(const ToolRow& tool, std::span<const GivenField> given,
         e.results.push_back(std::move(t));
     }
     for (const CodeCheck& c : out.checks) e.checks.push_back(codeCheckText(c, in.format));
+    if (out.layout.kind != StairLayout::Kind::NotNeeded)
+        e.checks.push_back(layoutText(out.layout, in.format));
     return e;
 }
 

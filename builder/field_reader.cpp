@@ -3,8 +3,10 @@
 // and turn the value into the field's unit.
 #include "builder/field_reader.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "core/convert_unit.h"
@@ -177,6 +179,8 @@ std::string checkRange(Range range, double v) {
             return v > 0 && v < 90 ? std::string() : "must be between 0 and 90 degrees";
         case Range::Corner:
             return v > 0 && v < 180 ? std::string() : "must be between 0 and 180 degrees";
+        case Range::Polygon:
+            return v >= 3 && v <= 360 ? std::string() : "must be from 3 to 360 sides";
     }
     return {};
 }
@@ -204,6 +208,25 @@ std::string readPrecision(std::string_view text, int& fractType) {
         }
     }
     return "takes 2, 4, 8, 16, 32, 64 or decimal, not \"" + std::string(text) + "\"";
+}
+
+// clang-format off
+constexpr std::array<std::pair<std::string_view, StairCode>, 4> kStairCodes{{
+    {"irc",  StairCode::irc},
+    {"uk",   StairCode::uk},
+    {"din",  StairCode::din},
+    {"none", StairCode::none},
+}};
+// clang-format on
+
+std::string readStairCode(std::string_view text, double& out) {
+    for (const auto& [name, code] : kStairCodes) {
+        if (sameCode(text, name)) {
+            out = static_cast<double>(code);
+            return {};
+        }
+    }
+    return "takes irc, uk, din or none, not \"" + std::string(text) + "\"";
 }
 
 }  // namespace
@@ -299,6 +322,8 @@ std::string readField(const FieldRow& field, std::string_view text, const CoreSe
             out.value = fractType;
             return error;
         }
+        case FieldKind::StairCode:
+            return readStairCode(text, out.value);
     }
     if (!error.empty()) return error;
     if (!std::isfinite(out.value)) return quoted(text);

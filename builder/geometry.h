@@ -19,5 +19,7 @@ inline double slopeFactor(double pitch) {
 }
 // Comparisons against code limits tolerate what metric input leaves behind.
 inline constexpr double kTolerance = 1e-6;
+// Treads shallower than this need a nosing (IRC R311.7.5.3).
+inline constexpr double kNosingNeededUnder = 11;
 
 }  // namespace tavrel::builder

@@ -7,7 +7,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
+#include "builder/geometry.h"
 #include "core/display_format.h"
 #include "core/mixed_unit.h"
 #include "core/unit_table.h"
@@ -136,23 +138,117 @@ std::string formatResult(ResultKind kind, double value, const LengthFormat& form
     return {};
 }
 
+namespace {
+
+// clang-format off
+struct MeasureName {
+    Measure measure;
+    std::string_view name;
+};
+constexpr std::array kMeasureNames{
+    MeasureName{Measure::Riser,             "riser"},
+    MeasureName{Measure::Tread,             "tread"},
+    MeasureName{Measure::TwoRisersAndGoing, "2R+G"},
+    MeasureName{Measure::Pitch,             "pitch"},
+    MeasureName{Measure::Headroom,          "headroom"},
+    MeasureName{Measure::Width,             "width"},
+    MeasureName{Measure::Nosing,            "nosing"},
+};
+// clang-format on
+
+std::string_view measureName(Measure m) {
+    for (const MeasureName& n : kMeasureNames)
+        if (n.measure == m) return n.name;
+    return {};
+}
+
+std::string figure(double v, bool angle, const LengthFormat& f) {
+    return angle ? formatResult(ResultKind::Angle, v, f) : formatLength(v, f);
+}
+
+// The figure to the places (decimal inches, the metric unit, or degrees)
+// that tell it from the limit.
+std::string figureAt(double v, bool angle, int places, const LengthFormat& f) {
+    const char sep = f.decimalSeparator;
+    if (angle) return signedDecimal(v, places, sep) + std::string(kDegree);
+    if (f.metric) {
+        const UnitInfo* u = findUnit(f.unit);
+        return signedDecimal(v * kCmPerInch * factorFromMaster(f.unit, 1), places, sep) +
+               std::string(u ? u->suffix : "");
+    }
+    return signedDecimal(v, places, sep) + "\"";
+}
+
+// The figure and its limit as two texts that differ when the numbers do.
+std::pair<std::string, std::string> apart(double v, double limit, bool angle,
+                                          const LengthFormat& f) {
+    std::pair<std::string, std::string> texts{figure(v, angle, f), figure(limit, angle, f)};
+    for (int places = 2; texts.first == texts.second && places <= 8; ++places)
+        texts = {figureAt(v, angle, places, f), figureAt(limit, angle, places, f)};
+    return texts;
+}
+
+}  // namespace
+
+double ceilShown(double inches, const LengthFormat& format) {
+    double step;  // inches
+    if (format.metric)
+        step = std::pow(10.0, -metricDecimals(format.unit)) * factorToMaster(format.unit, 1) /
+               kCmPerInch;
+    else if (format.fractType == 0)
+        step = 12 * std::pow(10.0, -kDecimalFeetPlaces);
+    else
+        step = 1.0 / format.fractType;
+    return std::ceil(inches / step - 1e-9) * step;
+}
+
 std::string codeCheckText(const CodeCheck& c, const LengthFormat& f) {
-    switch (c.rule) {
-        case Rule::RiserHigh:
-            return "riser " + formatLength(c.inches, f) + " is over " + formatLength(7.75, f) +
-                   " (IRC R311.7.5.1)";
-        case Rule::TreadShort:
-            return "tread " + formatLength(c.inches, f) + " is under " + formatLength(10, f) +
-                   " (IRC R311.7.5.2)";
-        case Rule::HeadroomLow:
-            return "headroom " + formatLength(c.inches, f) + " is under " + formatLength(80, f) +
-                   " (IRC R311.7.2)";
-        case Rule::WidthNarrow:
-            return "width " + formatLength(c.inches, f) + " is under " + formatLength(36, f) +
-                   " (IRC R311.7.1)";
-        case Rule::Complying:
-            return "complies with " + std::to_string(c.risers) + " risers of " +
-                   formatLength(c.inches, f);
+    const bool angle = c.measure == Measure::Pitch;
+    const std::string name(measureName(c.measure));
+    const std::string clause = " (" + std::string(c.clause) + ")";
+    const bool hasLow = std::isfinite(c.low), hasHigh = std::isfinite(c.high);
+    switch (c.verdict) {
+        case Verdict::NotNeeded:
+            return "passed: no nosing needed, tread " + formatLength(c.value, f) + " is at least " +
+                   formatLength(kNosingNeededUnder, f) + clause;
+        case Verdict::ToCheck:
+            return "to check: tread " + formatLength(c.value, f) + " is under " +
+                   formatLength(kNosingNeededUnder, f) + ", so it needs a nosing of " +
+                   formatLength(c.low, f) + " to " + formatLength(c.high, f) + clause;
+        case Verdict::Broken: {
+            const bool over = hasHigh && c.value > c.high;
+            const auto [v, limit] = apart(c.value, over ? c.high : c.low, angle, f);
+            return "broken: " + name + " " + v + (over ? " is over " : " is under ") + limit +
+                   clause;
+        }
+        case Verdict::Passed:
+            break;
+    }
+    std::string s = "passed: " + name + " " + figure(c.value, angle, f);
+    if (hasLow && hasHigh)
+        s += " is within " + figure(c.low, angle, f) + " to " + figure(c.high, angle, f);
+    else if (hasHigh)
+        s += " is at most " + figure(c.high, angle, f);
+    else
+        s += " is at least " + figure(c.low, angle, f);
+    return s + clause;
+}
+
+std::string layoutText(const StairLayout& l, const LengthFormat& f) {
+    const std::string steps = std::to_string(l.risers) + " risers of " + formatLength(l.riser, f) +
+                              " and " + std::to_string(l.risers - 1) + " treads of " +
+                              formatLength(l.tread, f);
+    switch (l.kind) {
+        case StairLayout::Kind::Complies:
+            return "complies with " + steps;
+        case StairLayout::Kind::ShortestRun:
+            return std::string("no riser count complies with ") +
+                   (l.runFixed ? "the run of " : "treads of ") + formatLength(l.fixed, f) +
+                   "; the shortest run that does is " + formatLength(l.run, f) + ", with " + steps;
+        case StairLayout::Kind::None:
+            return "no riser count complies with every rule of the code";
+        case StairLayout::Kind::NotNeeded:
+            break;
     }
     return {};
 }

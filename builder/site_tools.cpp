@@ -30,6 +30,8 @@ std::optional<Fault> computeBoardfeet(const Inputs& in, Computed& out) {
     const double total = in[thickness] * in[width] * feetOfLength / 12 * in[quantity];
     out.set(feet, total);
     if (in.has(price)) out.set(cost, total * in[price]);
+    // Metric timber is ordered by the cubic metre (a board foot is 1/12 cubic foot).
+    if (in.format.metric) out.set(volume, total / 12);
     return std::nullopt;
 }
 

@@ -27,10 +27,11 @@ enum class FieldKind {
     Money,       // a plain amount, "$" allowed
     Percent,     // 10 is 10%
     Precision,   // 2, 4, 8, 16, 32, 64 or decimal
+    StairCode,   // irc, uk, din or none
 };
 
 // What a field's value must be; checked when it is read.
-enum class Range { Any, Positive, NonNegative, Acute, Corner };
+enum class Range { Any, Positive, NonNegative, Acute, Corner, Polygon };
 
 enum class ResultKind {
     Length,      // feet-inches at the precision, or the metric unit typed, decimal
@@ -60,8 +61,8 @@ struct ResultRow {
     ResultKind kind;
 };
 
-inline constexpr std::size_t kMaxFields = 8;
-inline constexpr std::size_t kMaxResults = 10;
+inline constexpr std::size_t kMaxFields = 12;
+inline constexpr std::size_t kMaxResults = 12;
 
 // How lengths are shown: feet-inches at a fraction type (0 decimal feet), or
 // decimal in the metric unit of the first length typed.
@@ -91,12 +92,28 @@ struct Fault {
     std::string_view message;
 };
 
-// One broken stair rule, or the complying layout.
-enum class Rule { RiserHigh, TreadShort, HeadroomLow, WidthNarrow, Complying };
+// The building code a stair is checked against; the field reads these names.
+enum class StairCode { irc, uk, din, none };
+
+// What a stair rule measures, and what became of it.
+enum class Measure { Riser, Tread, TwoRisersAndGoing, Pitch, Headroom, Width, Nosing };
+enum class Verdict { Passed, Broken, NotNeeded, ToCheck };
 struct CodeCheck {
-    Rule rule;
-    double inches;  // the figure that breaks the rule, or the complying riser
-    int risers;     // the complying riser count
+    Measure measure;
+    Verdict verdict;
+    double value;      // inches, or degrees for the pitch
+    double low, high;  // the rule's bounds; infinite where it has none
+    std::string_view clause;
+};
+
+// A stair layout that satisfies every rule of the code that the riser count
+// decides, when the one computed breaks one.
+struct StairLayout {
+    enum class Kind { NotNeeded, Complies, ShortestRun, None } kind = Kind::NotNeeded;
+    bool runFixed = false;  // the user gave the run (else the tread)
+    double fixed = 0;       // that run or tread, inches
+    int risers = 0;
+    double riser = 0, tread = 0, run = 0;
 };
 
 // Results by their place in the tool's row; an empty list is a result that
@@ -105,10 +122,12 @@ struct CodeCheck {
 struct Computed {
     std::array<std::vector<double>, kMaxResults> values;
     std::vector<CodeCheck> checks;
+    StairLayout layout;
 
     void reset() {
         for (auto& v : values) v.clear();
         checks.clear();
+        layout = {};
     }
     void set(std::size_t result, double v) { values[result].assign(1, v); }
 };

@@ -11,7 +11,7 @@
 namespace tavrel::builder {
 
 namespace stairs {
-enum Field : std::size_t { rise, run, riser, tread, headroom, floor, width, prec };
+enum Field : std::size_t { rise, run, riser, tread, headroom, floor, width, nosing, code, prec };
 enum Result : std::size_t {
     risers,
     riserHeight,
@@ -46,7 +46,7 @@ enum Result : std::size_t { volume, yards };
 
 namespace boardfeet {
 enum Field : std::size_t { thickness, width, length, quantity, price };
-enum Result : std::size_t { feet, cost };
+enum Result : std::size_t { feet, cost, volume };
 }  // namespace boardfeet
 
 namespace rakewall {
@@ -65,9 +65,14 @@ enum Result : std::size_t { radius, angle, length };
 }  // namespace arc
 
 namespace crown {
-enum Field : std::size_t { spring, corner };
-enum Result : std::size_t { miter, bevel };
+enum Field : std::size_t { spring, corner, sides };
+enum Result : std::size_t { cornerOut, miter, bevel, miterProtractor, bevelProtractor };
 }  // namespace crown
+
+namespace layout {
+enum Field : std::size_t { span, width, gap, count, oc, prec };
+enum Result : std::size_t { countOut, gapOut, ocOut, centres, edges };
+}  // namespace layout
 
 std::optional<Fault> computeStairs(const Inputs& in, Computed& out);
 std::optional<Fault> computeRafter(const Inputs& in, Computed& out);
@@ -79,5 +84,6 @@ std::optional<Fault> computeRakewall(const Inputs& in, Computed& out);
 std::optional<Fault> computeRoof(const Inputs& in, Computed& out);
 std::optional<Fault> computeArc(const Inputs& in, Computed& out);
 std::optional<Fault> computeCrown(const Inputs& in, Computed& out);
+std::optional<Fault> computeLayout(const Inputs& in, Computed& out);
 
 }  // namespace tavrel::builder

@@ -17,24 +17,26 @@ constexpr std::string_view kPrecDefault = "16";
 
 // clang-format off
 constexpr std::array kStairsFields{
-    FieldRow{"rise",     "Total rise",             K::Length,    "",        "", true,  G::Positive},
-    FieldRow{"run",      "Total run",              K::Length,    "",        "", false, G::Positive},
-    FieldRow{"riser",    "Desired riser",          K::Length,    "7 1/2\"", "", false, G::Positive},
-    FieldRow{"tread",    "Tread (when no run)",    K::Length,    "10\"",    "", false, G::Positive},
-    FieldRow{"headroom", "Headroom",               K::Length,    "6'8\"",   "", false, G::Positive},
-    FieldRow{"floor",    "Floor thickness",        K::Length,    "10\"",    "", false, G::NonNegative},
-    FieldRow{"width",    "Stair width",            K::Length,    "",        "", false, G::Positive},
-    FieldRow{"prec",     "Precision",              K::Precision, kPrecDefault, "", false, G::Any},
+    FieldRow{"rise",     "Total rise",             K::Length,    "",        "",      true,  G::Positive},
+    FieldRow{"run",      "Total run",              K::Length,    "",        "",      false, G::Positive},
+    FieldRow{"riser",    "Desired riser",          K::Length,    "7 1/2\"", "180m",  false, G::Positive},
+    FieldRow{"tread",    "Tread (when no run)",    K::Length,    "10\"",    "260m",  false, G::Positive},
+    FieldRow{"headroom", "Headroom",               K::Length,    "6'8\"",   "2050m", false, G::Positive},
+    FieldRow{"floor",    "Floor thickness",        K::Length,    "10\"",    "250m",  false, G::NonNegative},
+    FieldRow{"width",    "Stair width",            K::Length,    "",        "",      false, G::Positive},
+    FieldRow{"nosing",   "Nosing",                 K::Length,    "",        "",      false, G::NonNegative},
+    FieldRow{"code",     "Building code",          K::StairCode, "irc",     "uk",    false, G::Any},
+    FieldRow{"prec",     "Precision",              K::Precision, kPrecDefault, "",   false, G::Any},
 };
 constexpr std::array kStairsResults{
-    ResultRow{"risers",    "Risers",            R::Count},
-    ResultRow{"riser",     "Riser height",      R::Length},
-    ResultRow{"treads",    "Treads",            R::Count},
-    ResultRow{"tread",     "Tread depth",       R::Length},
-    ResultRow{"stringer",  "Stringer length",   R::Length},
-    ResultRow{"incline",   "Incline",           R::Angle},
-    ResultRow{"opening",   "Stairwell opening", R::Length},
-    ResultRow{"overunder", "Over/under",        R::Length},
+    ResultRow{"risers",    "Risers",                         R::Count},
+    ResultRow{"riser",     "Riser height",                   R::Length},
+    ResultRow{"treads",    "Treads",                         R::Count},
+    ResultRow{"tread",     "Tread depth",                    R::Length},
+    ResultRow{"stringer",  "Stringer, along the nosings",    R::Length},
+    ResultRow{"incline",   "Incline",                        R::Angle},
+    ResultRow{"opening",   "Stairwell opening",              R::Length},
+    ResultRow{"overunder", "Over/under",                     R::Length},
 };
 
 constexpr std::array kRafterFields{
@@ -101,6 +103,7 @@ constexpr std::array kBoardfeetFields{
 constexpr std::array kBoardfeetResults{
     ResultRow{"boardfeet", "Board feet", R::BoardFeet},
     ResultRow{"cost",      "Cost",       R::Money},
+    ResultRow{"volume",    "Volume",     R::Volume},
 };
 
 constexpr std::array kRakewallFields{
@@ -135,12 +138,32 @@ constexpr std::array kArcResults{
 };
 
 constexpr std::array kCrownFields{
-    FieldRow{"spring", "Spring angle",       K::Angle, "38", "", false, G::Acute},
-    FieldRow{"corner", "Wall corner angle",  K::Angle, "90", "", false, G::Corner},
+    FieldRow{"spring", "Spring angle",              K::Angle, "38", "", false, G::Acute},
+    FieldRow{"corner", "Wall corner angle",         K::Angle, "90", "", false, G::Corner},
+    FieldRow{"sides",  "Or sides of the polygon",   K::Count, "",   "", false, G::Polygon},
 };
 constexpr std::array kCrownResults{
-    ResultRow{"miter", "Miter", R::Angle},
-    ResultRow{"bevel", "Bevel", R::Angle},
+    ResultRow{"corner",     "Wall corner",                       R::Angle},
+    ResultRow{"miter",      "Miter, saw scale (from square)",    R::Angle},
+    ResultRow{"bevel",      "Bevel, saw scale (from vertical)",  R::Angle},
+    ResultRow{"miterangle", "Miter, protractor (to the fence)",  R::Angle},
+    ResultRow{"bevelangle", "Bevel, protractor (to the table)",  R::Angle},
+};
+
+constexpr std::array kLayoutFields{
+    FieldRow{"span",  "Span between the ends",     K::Length,    "",        "",     true,  G::Positive},
+    FieldRow{"width", "Member width",              K::Length,    "1 1/2\"", "40m",  false, G::Positive},
+    FieldRow{"gap",   "Largest gap",               K::Length,    "4\"",     "100m", false, G::Positive},
+    FieldRow{"count", "Or number of members",      K::Count,     "",        "",     false, G::Positive},
+    FieldRow{"oc",    "Or spacing on centre",      K::Length,    "",        "",     false, G::Positive},
+    FieldRow{"prec",  "Precision",                 K::Precision, kPrecDefault, "",  false, G::Any},
+};
+constexpr std::array kLayoutResults{
+    ResultRow{"count",   "Members",                   R::Count},
+    ResultRow{"gap",     "Gap between members",       R::Length},
+    ResultRow{"oc",      "Spacing on centre",         R::Length},
+    ResultRow{"centres", "Marks to centres",          R::Length},
+    ResultRow{"edges",   "Marks to near edges",       R::Length},
 };
 
 constexpr std::array kTools{
@@ -154,6 +177,7 @@ constexpr std::array kTools{
     ToolRow{"roof",      "Roof area",     kRoofFields,      kRoofResults,      computeRoof},
     ToolRow{"arc",       "Arc",           kArcFields,       kArcResults,       computeArc},
     ToolRow{"crown",     "Crown molding", kCrownFields,     kCrownResults,     computeCrown},
+    ToolRow{"layout",    "Layout",        kLayoutFields,    kLayoutResults,    computeLayout},
 };
 // clang-format on
 
@@ -163,14 +187,13 @@ template <class Rows>
 constexpr bool names(const Rows& rows, std::size_t at, std::string_view name) {
     return at < rows.size() && rows[at].name == name;
 }
-static_assert(names(kStairsFields, stairs::rise, "rise") &&
-              names(kStairsFields, stairs::run, "run") &&
-              names(kStairsFields, stairs::riser, "riser") &&
-              names(kStairsFields, stairs::tread, "tread") &&
-              names(kStairsFields, stairs::headroom, "headroom") &&
-              names(kStairsFields, stairs::floor, "floor") &&
-              names(kStairsFields, stairs::width, "width") &&
-              names(kStairsFields, stairs::prec, "prec"));
+static_assert(
+    names(kStairsFields, stairs::rise, "rise") && names(kStairsFields, stairs::run, "run") &&
+    names(kStairsFields, stairs::riser, "riser") && names(kStairsFields, stairs::tread, "tread") &&
+    names(kStairsFields, stairs::headroom, "headroom") &&
+    names(kStairsFields, stairs::floor, "floor") && names(kStairsFields, stairs::width, "width") &&
+    names(kStairsFields, stairs::nosing, "nosing") && names(kStairsFields, stairs::code, "code") &&
+    names(kStairsFields, stairs::prec, "prec"));
 static_assert(names(kStairsResults, stairs::risers, "risers") &&
               names(kStairsResults, stairs::riserHeight, "riser") &&
               names(kStairsResults, stairs::treads, "treads") &&
@@ -216,7 +239,8 @@ static_assert(names(kBoardfeetFields, boardfeet::thickness, "thickness") &&
               names(kBoardfeetFields, boardfeet::quantity, "quantity") &&
               names(kBoardfeetFields, boardfeet::price, "price") &&
               names(kBoardfeetResults, boardfeet::feet, "boardfeet") &&
-              names(kBoardfeetResults, boardfeet::cost, "cost"));
+              names(kBoardfeetResults, boardfeet::cost, "cost") &&
+              names(kBoardfeetResults, boardfeet::volume, "volume"));
 static_assert(names(kRakewallFields, rakewall::pitch, "pitch") &&
               names(kRakewallFields, rakewall::spacing, "spacing") &&
               names(kRakewallFields, rakewall::prec, "prec") &&
@@ -231,8 +255,20 @@ static_assert(names(kArcFields, arc::span, "span") && names(kArcFields, arc::ris
               names(kArcResults, arc::angle, "angle") && names(kArcResults, arc::length, "length"));
 static_assert(names(kCrownFields, crown::spring, "spring") &&
               names(kCrownFields, crown::corner, "corner") &&
+              names(kCrownFields, crown::sides, "sides") &&
+              names(kCrownResults, crown::cornerOut, "corner") &&
               names(kCrownResults, crown::miter, "miter") &&
-              names(kCrownResults, crown::bevel, "bevel"));
+              names(kCrownResults, crown::bevel, "bevel") &&
+              names(kCrownResults, crown::miterProtractor, "miterangle") &&
+              names(kCrownResults, crown::bevelProtractor, "bevelangle"));
+static_assert(
+    names(kLayoutFields, layout::span, "span") && names(kLayoutFields, layout::width, "width") &&
+    names(kLayoutFields, layout::gap, "gap") && names(kLayoutFields, layout::count, "count") &&
+    names(kLayoutFields, layout::oc, "oc") && names(kLayoutFields, layout::prec, "prec") &&
+    names(kLayoutResults, layout::countOut, "count") &&
+    names(kLayoutResults, layout::gapOut, "gap") && names(kLayoutResults, layout::ocOut, "oc") &&
+    names(kLayoutResults, layout::centres, "centres") &&
+    names(kLayoutResults, layout::edges, "edges"));
 
 constexpr bool fits() {
     for (const ToolRow& t : kTools)
@@ -256,6 +292,7 @@ constexpr std::array kKindTexts{
     KindText{K::Money,      "amount of money"},
     KindText{K::Percent,    "percent"},
     KindText{K::Precision,  "2, 4, 8, 16, 32, 64 or decimal"},
+    KindText{K::StairCode,  "irc, uk, din or none"},
 };
 // clang-format on
 

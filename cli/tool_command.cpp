@@ -1,7 +1,8 @@
 // The tool command reads FIELD=VALUE arguments into the tool's fields,
 // evaluates once and prints one "name: value" line per result in the
 // table's order (a list of jacks on one line, comma-separated), then the
-// code-check lines. Every failure is one line on standard error, status 1.
+// code-check lines; --tool=NAME --help describes the tool. Every failure
+// is one line on standard error, status 1.
 #include "tool_command.h"
 
 #include <string>
@@ -27,6 +28,20 @@ void listTools(std::ostream& out) {
             out << '\n';
         }
     }
+}
+
+// One tool's fields and results with the captions the Tools window shows.
+void describeTool(const builder::ToolRow& t, std::ostream& out) {
+    out << t.name << ": " << t.title << "\nfields:\n";
+    for (const builder::FieldRow& f : t.fields) {
+        out << "  " << f.name << ": " << f.title << " (" << builder::describeKind(f.kind) << ")";
+        if (!f.defaultText.empty()) out << ", default " << f.defaultText;
+        if (!f.metricDefault.empty()) out << ", " << f.metricDefault << " when metric";
+        if (f.defaultText.empty()) out << (f.required ? ", required" : ", optional");
+        out << '\n';
+    }
+    out << "results:\n";
+    for (const builder::ResultRow& r : t.results) out << "  " << r.name << ": " << r.title << '\n';
 }
 
 int fail(std::ostream& err, const std::string& message) {
@@ -61,6 +76,10 @@ std::optional<int> runToolCommand(int argc, char** argv, std::ostream& out, std:
     }
     const builder::ToolRow* tool = builder::findTool(toolName);
     if (!tool) return fail(err, "no tool \"" + std::string(toolName) + "\" (see --tool=list)");
+    if (rest.size() == 1 && rest.front() == "--help") {
+        describeTool(*tool, out);
+        return 0;
+    }
     std::vector<builder::GivenField> given;
     for (std::string_view a : rest) {
         const auto eq = a.find('=');

@@ -110,7 +110,7 @@ void toolsWin::buildTool(std::size_t row) {
         field.setCaption(std::string(f.title));
         field.setHelpTag(std::string(f.name) + ": " + std::string(builder::describeKind(f.kind)));
         field.setTextSize(kTextSize);
-        field.onTextChange = [this] { evaluateTool(); };
+        field.onTextChange = [this, row, i] { fieldChanged(row, i); };
         field.onKeyDown = [this, i](const platform::KeyEvent& key) { return fieldKeyDown(i, key); };
         c.labels.push_back(&label);
         c.fields.push_back(&field);
@@ -172,12 +172,24 @@ void toolsWin::showTool(std::size_t row) {
     }
 }
 
+void toolsWin::fieldChanged(std::size_t row, std::size_t index) {
+    // The first length typed chooses the results' unit: keep the order.
+    auto& order = controls_[row].typedOrder;
+    const auto at = std::find(order.begin(), order.end(), index);
+    const bool empty = controls_[row].fields[index]->text().empty();
+    if (empty && at != order.end()) order.erase(at);
+    if (!empty && at == order.end()) order.push_back(index);
+    evaluateTool();
+}
+
 void toolsWin::evaluateTool() {
     const builder::ToolRow& t = tool();
     const ToolControls& c = controls_[row_];
     std::vector<builder::GivenField> given;
+    for (std::size_t i : c.typedOrder) given.push_back({t.fields[i].name, c.fields[i]->text()});
     for (std::size_t i = 0; i < t.fields.size(); ++i)
-        given.push_back({t.fields[i].name, c.fields[i]->text()});
+        if (std::find(c.typedOrder.begin(), c.typedOrder.end(), i) == c.typedOrder.end())
+            given.push_back({t.fields[i].name, c.fields[i]->text()});
     evaluation_ = builder::evaluate(t, given, calc_.coreServices());
     // A bad or missing input empties every result; the error line says why.
     for (std::size_t r = 0; r < c.results.size(); ++r) {
@@ -222,8 +234,19 @@ void toolsWin::layout() {
         y += kRowHeight + kRowGap;
     }
     if (LBchecks.visible()) {
-        const int n =
-            1 + static_cast<int>(std::count(LBchecks.text().begin(), LBchecks.text().end(), '\r'));
+        // Every rule has its line, and a long one wraps: room for each wrapped line
+        // (a fifth spare for the words carried whole to the next line).
+        const int perLine =
+            std::max(1, width * 4 / 5 / platform::metrics::charWidth(LBchecks.textSize()));
+        int n = 0, chars = 0;
+        for (char ch : LBchecks.text() + '\r') {
+            if (ch == '\r') {
+                n += std::max(1, (chars + perLine - 1) / perLine);
+                chars = 0;
+            } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+                ++chars;
+            }
+        }
         LBchecks.setBounds(kMargin, y, width, n * line + 4);
         y += n * line + 4 + kRowGap;
     }
@@ -244,8 +267,12 @@ bool toolsWin::fieldKeyDown(std::size_t index, const platform::KeyEvent& key) {
 void toolsWin::recordOnTape() {
     if (!evaluation_.ok()) return;
     std::vector<TapeValue> values;
-    for (const builder::InputText& in : evaluation_.inputs)
+    for (const builder::InputText& in : evaluation_.inputs) {
+        // Only figures are value lines; a stair's code is named by its check lines.
+        const auto at = builder::fieldIndex(tool(), in.name);
+        if (at && tool().fields[*at].kind == builder::FieldKind::StairCode) continue;
         values.push_back({in.text, std::string(in.name)});
+    }
     for (const builder::ResultText& r : evaluation_.results)
         for (const std::string& item : r.items)
             values.push_back({builder::entryText(item), std::string(r.name)});

@@ -32,6 +32,7 @@ class toolsWin : public platform::Window {
         std::vector<platform::TextField*> fields;
         std::vector<platform::Label*> resultLabels;
         std::vector<platform::TextArea*> results;
+        std::vector<std::size_t> typedOrder;  // fields in the order first typed into
     };
     // Declared first: the controls are built while the references below are bound.
     calcWin& calc_;
@@ -65,6 +66,7 @@ class toolsWin : public platform::Window {
     toolsWin& build();
     void buildTool(std::size_t row);
     void evaluateTool();
+    void fieldChanged(std::size_t row, std::size_t index);
     void layout();
     bool fieldKeyDown(std::size_t index, const platform::KeyEvent& key);
 };

@@ -47,8 +47,9 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
                                         "Minimze to dock", "-", "&About tavrel", "Preferences...",
                                         "-", "Tape", "Minimize"}));
     EXPECT_EQ(captions(*bar.findMenu("Tools")), ui::toolsMenuRows());
-    EXPECT_EQ(bar.findMenu("Tools")->itemCount(), 10u);
+    EXPECT_EQ(bar.findMenu("Tools")->itemCount(), 11u);
     EXPECT_EQ(bar.findMenu("Tools")->item(0).name(), "ToolsStairs");
+    EXPECT_EQ(bar.findMenu("Tools")->item(10).name(), "ToolsLayout");
     EXPECT_TRUE(bar.findItem("FileSaveTapeAs")->autoEnable());
     EXPECT_FALSE(bar.findItem("AppleAboutTavrel")->autoEnable());
     EXPECT_TRUE(bar.findItem("Preferences")->autoEnable());

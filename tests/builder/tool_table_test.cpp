@@ -23,7 +23,7 @@ TEST(ToolTable, NamesAreUniqueAndRequiredFieldsHaveNoDefault) {
         for (const ResultRow& r : t.results)
             EXPECT_TRUE(results.insert(r.name).second) << t.name << " " << r.name;
     }
-    EXPECT_EQ(toolNames.size(), 10u);
+    EXPECT_EQ(toolNames.size(), 11u);
 }
 
 TEST(ToolTable, EveryDefaultReadsThroughItsField) {

@@ -76,8 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
         ToolGolden{"StairsWithCodeCheck", {"--tool=stairs", "rise=4'8\"", "run=5'9\""},
                    "risers: 7\nriser: 0'-8\"\ntreads: 6\ntread: 0'-11 1/2\"\nstringer: 7'-0 1/16\"\n"
                    "incline: 34.82\u00B0\nopening: 10'-9 3/8\"\noverunder: 0'-0\"\n"
-                   "riser 0'-8\" is over 0'-7 3/4\" (IRC R311.7.5.1)\ncomplies with 8 risers of 0'-7\"\n",
+                   "broken: riser 0'-8\" is over 0'-7 3/4\" (IRC R311.7.5.1)\n"
+                   "passed: tread 0'-11 1/2\" is at least 0'-10\" (IRC R311.7.5.2)\n"
+                   "passed: no nosing needed, tread 0'-11 1/2\" is at least 0'-11\" (IRC R311.7.5.3)\n"
+                   "passed: headroom 6'-8\" is at least 6'-8\" (IRC R311.7.2)\n"
+                   "no riser count complies with the run of 5'-9\"; the shortest run that does is 5'-10\", "
+                   "with 8 risers of 0'-7\" and 7 treads of 0'-10\"\n",
                    "", 0},
+        ToolGolden{"StairsUnderDin", {"--tool=stairs", "rise=2800m", "run=3900m", "code=DIN", "width=800m"},
+                   "risers: 16\nriser: 175.0m\ntreads: 15\ntread: 260.0m\nstringer: 4701.1m\n"
+                   "incline: 33.94\u00B0\nopening: 3417.1m\noverunder: 0.0m\n"
+                   "passed: riser 175.0m is within 140.0m to 200.0m (DIN 18065 Table 1)\n"
+                   "passed: tread 260.0m is within 230.0m to 370.0m (DIN 18065 Table 1)\n"
+                   "passed: headroom 2050.0m is at least 2000.0m (DIN 18065 6.4)\n"
+                   "passed: width 800.0m is at least 800.0m (DIN 18065 Table 1)\n",
+                   "", 0},
+        ToolGolden{"LayoutByCountWithMarks", {"--tool=layout", "span=4'", "width=1.5", "count=3"},
+                   "count: 3\ngap: 0'-10 7/8\"\noc: 1'-0 3/8\"\n"
+                   "centres: 0'-11 5/8\", 2'-0\", 3'-0 3/8\"\n"
+                   "edges: 0'-10 7/8\", 1'-11 1/4\", 2'-11 5/8\"\n", "", 0},
+        ToolGolden{"CrownFieldsAndResultsDescribed", {"--tool=crown", "--help"},
+                   "crown: Crown molding\nfields:\n"
+                   "  spring: Spring angle (angle in degrees), default 38\n"
+                   "  corner: Wall corner angle (angle in degrees), default 90\n"
+                   "  sides: Or sides of the polygon (whole number), optional\n"
+                   "results:\n  corner: Wall corner\n  miter: Miter, saw scale (from square)\n"
+                   "  bevel: Bevel, saw scale (from vertical)\n"
+                   "  miterangle: Miter, protractor (to the fence)\n"
+                   "  bevelangle: Bevel, protractor (to the table)\n", "", 0},
+        ToolGolden{"HelpWithFieldsIsNoField", {"--tool=crown", "--help", "sides=6"}, "",
+                   "tavrel-cli: expected FIELD=VALUE, not \"--help\"\n", 1},
+        ToolGolden{"UnknownCode", {"--tool=stairs", "rise=8'", "code=ibc"}, "",
+                   "tavrel-cli: code: takes irc, uk, din or none, not \"ibc\"\n", 1},
+        ToolGolden{"LayoutTwoModes", {"--tool=layout", "span=4'", "count=2", "oc=16"}, "",
+                   "tavrel-cli: oc: give only one of gap, count and oc\n", 1},
+        ToolGolden{"CrownTwoSides", {"--tool=crown", "sides=2"}, "",
+                   "tavrel-cli: sides: must be from 3 to 360 sides\n", 1},
         ToolGolden{"RafterFromTheSpan", {"--tool=rafter", "pitch=7", "span=28'"},
                    "run: 14'-0\"\nrise: 8'-2\"\nlength: 16'-2 1/2\"\nperfoot: 1'-1 7/8\"\n"
                    "angle: 30.26\u00B0\ncomplement: 59.74\u00B0\ntail: 0'-0\"\n", "", 0},
@@ -89,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolGolden{"ConcreteInYards", {"--tool=concrete", "length=48'", "width=26'", "depth=4"},
                    "volume: 416.00' cu\nyards: 15.41y cu\n", "", 0},
         ToolGolden{"CrownIgnoresFieldCase", {"--tool=CROWN", "Spring=45"},
-                   "miter: 35.26\u00B0\nbevel: 30.00\u00B0\n", "", 0},
+                   "corner: 90.00\u00B0\nmiter: 35.26\u00B0\nbevel: 30.00\u00B0\n"
+                   "miterangle: 54.74\u00B0\nbevelangle: 60.00\u00B0\n", "", 0},
         ToolGolden{"UnknownTool", {"--tool=ladder", "rise=8'"}, "",
                    "tavrel-cli: no tool \"ladder\" (see --tool=list)\n", 1},
         ToolGolden{"UnknownField", {"--tool=squareup", "length=3'", "diag=5'"}, "",
@@ -110,9 +145,10 @@ TEST(ToolList, NamesEveryToolWithItsFieldsAndDefaults) {
     EXPECT_EQ(r.err, "");
     for (const char* line :
          {"stairs: Stairs\n", "  rise (length; a plain number is inches) required\n",
-          "  riser (length; a plain number is inches) = 7 1/2\"\n",
+          "  riser (length; a plain number is inches) = 7 1/2\", 180m when metric\n",
           "  spacing (length; a plain number is inches) = 16\", 600m when metric\n",
-          "crown: Crown molding\n", "  waste (percent) = 10\n",
+          "crown: Crown molding\n", "  waste (percent) = 10\n", "layout: Layout\n",
+          "  code (irc, uk, din or none) = irc, uk when metric\n",
           "  length (length; a plain number is feet) required\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }

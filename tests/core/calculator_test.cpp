@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"ThirdEqualsTwice", "1/3 = =", "0.3333333333", 0},
                       StepCase{"EntryAfterEqualsStartsOver", "5 = 7 + 1 =", "8.0", 0},
                       StepCase{"OperatorAfterEqualsContinues", "5 = + 1 =", "6.0", 0},
-                      StepCase{"FeetInchesSum", "20'6_1/2 + 1' =", "21'-6 1/2\"", 0}),
+                      StepCase{"FeetInchesSum", "20'6_1/2 + 1' =", "21'-6 1/2\"", 0},
+                      // A 32nd typed before any precision is set is a binary
+                      // fraction: the sum is shown in 64ths, not hundredths.
+                      StepCase{"ThirtySecondSetsSixtyFourths", "1/32\" + 1/3\" =", " 23/64\"", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Steps, TapeSeesOperandAndResultOfEachStep) {

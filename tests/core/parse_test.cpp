@@ -94,6 +94,51 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"OnlyFirstCommaReplaced", "1,5,5", "false", 1, 5, 0, 0, ','}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One exact conversion per unit factor, each to a neighbouring unit. A unit
+// reached with a repeating decimal shows all ten places only while its two
+// factors agree, so a wrong digit in either direction shows in the text.
+struct FactorCase {
+    const char* name;
+    const char* input;
+    const char* unit;
+    const char* text;
+};
+
+void PrintTo(const FactorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnitFactors : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(UnitFactors, ConvertToANeighbourExactly) {
+    CoreServices s;
+    EXPECT_EQ(ConvertUnit(GetParam().input, -1, GetParam().unit, 0, s)->valueString,
+              GetParam().text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, UnitFactors,
+    ::testing::Values(
+        FactorCase{"InchToFoot",             "1\"",    "ft", "0.0833333333'"},
+        FactorCase{"FootToInch",             "2.5'",   "in", "30.0\""},
+        FactorCase{"FootToYard",             "1'",     "yd", "0.3333333333y"},
+        FactorCase{"YardToFoot",             "2y",     "ft", "6.0'"},
+        FactorCase{"YardToMile",             "880y",   "mi", "0.5e"},
+        FactorCase{"MileToFoot",             "1e",     "ft", "5280.0'"},
+        FactorCase{"MileToKilometre",        "1e",     "km", "1.609344k"},
+        FactorCase{"KilometreToMile",        "1k",     "mi", "0.6213711922e"},
+        FactorCase{"KilometreToMetre",       "1.5k",   "me", "1500.0M"},
+        FactorCase{"MetreToKilometre",       "250M",   "km", "0.25k"},
+        FactorCase{"MetreToCentimetre",      "1.25M",  "cm", "125.0c"},
+        FactorCase{"CentimetreToFoot",       "1c",     "ft", "0.032808399'"},
+        FactorCase{"CentimetreToMillimetre", "2.5c",   "mm", "25.0m"},
+        FactorCase{"MillimetreToCentimetre", "35m",    "cm", "3.5c"},
+        FactorCase{"MillimetreToInch",       "1m",     "in", "0.0393700787\""},
+        FactorCase{"InchToMillimetre",       "2\"",    "mm", "50.8m"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST(Parse, StartingPowerSurvivesAMarkButNotAPlainNumber) {
     CoreServices s;
     EXPECT_EQ(ConvertUnit("5'", 2, "-1", -1, s)->power, 2);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 namespace tavrel {
 namespace {
@@ -47,6 +48,70 @@ INSTANTIATE_TEST_SUITE_P(Triangle, Selection, ::testing::Values(
     SelectionCase{"RunDiagForPitch", S::run, S::diag, S::pitch, piRuDi},
     SelectionCase{"RunDiagForRise", S::run, S::diag, S::rise, riRuDi},
     SelectionCase{"RunDiagForDiagNone", S::run, S::diag, S::diag, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Every solver on the 3-4-5 triangle (pitch 36.87°), its two given sides in
+// different units: the side it solves, in centimetres, and the unit that side
+// is shown in. Sine and cosine differ here (0.6 and 0.8), so a swap shows.
+struct Given {
+    double cm = 0;
+    const char* unit = "in";
+};
+
+struct SolverCase {
+    const char* name;
+    TriSolver solver;
+    Given rise, run, diag;
+    TriSide solved;
+    double cm;         // the solved side, or the pitch length for a pitch
+    const char* unit;  // the solved side's unit; the pitch keeps its own
+    std::int32_t runOrderIndex = 0;
+};
+
+void PrintTo(const SolverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Solvers : public ::testing::TestWithParam<SolverCase> {};
+
+TEST_P(Solvers, SolveTheirSideInTheRightUnit) {
+    const SolverCase& c = GetParam();
+    mixedUnitCU pitch, rise, run, diag;
+    pitch.angle = c.solved == TriSide::pitch ? 0 : 36.87;
+    pitch.unit = "in";
+    for (auto [leg, given] : {std::pair{&rise, c.rise}, {&run, c.run}, {&diag, c.diag}}) {
+        leg->masterUnit = given.cm;
+        leg->unit = given.unit;
+    }
+    TriangleLegs legs{pitch, rise, run, diag, c.runOrderIndex};
+    ASSERT_TRUE(c.solver(legs));
+    const mixedUnitCU* solved[] = {&pitch, &rise, &run, &diag};
+    const mixedUnitCU& out = *solved[static_cast<int>(c.solved)];
+    EXPECT_NEAR(out.masterUnit, c.cm, 1e-9);
+    EXPECT_EQ(out.unit, c.unit);
+    if (c.solved == TriSide::pitch) {
+        EXPECT_EQ(pitch.angle, 36.87);
+    }
+}
+
+constexpr double kFt = 30.48, kIn = 2.54;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Triangle, Solvers, ::testing::Values(
+    SolverCase{"RunFromPitchAndRiseInFeet",      ruPiRi, {3 * kFt, "ft"}, {},                {},               S::run,   4 * kFt,   "ft"},
+    SolverCase{"DiagFromPitchAndRiseInMetres",   diPiRi, {300, "me"},     {},                {},               S::diag,  500,       "me"},
+    SolverCase{"RiseFromPitchAndRunInInches",    riPiRu, {},              {48 * kIn, "in"},  {},               S::rise,  36 * kIn,  "in"},
+    SolverCase{"DiagFromPitchAndRunInCm",        diPiRu, {},              {400, "cm"},       {},               S::diag,  500,       "cm"},
+    SolverCase{"RiseFromPitchAndDiagInMm",       riPiDi, {},              {},                {500, "mm"},      S::rise,  300,       "mm"},
+    SolverCase{"RunFromPitchAndDiagInYards",     ruPiDi, {},              {},                {5 * 91.44, "yd"}, S::run,  4 * 91.44, "yd"},
+    SolverCase{"PitchFromRiseFeetRunInches",     piRiRu, {3 * kFt, "ft"}, {48 * kIn, "in"},  {},               S::pitch, 9 * kIn,   "in"},
+    SolverCase{"DiagFromRiseCmRunMetresRunLast", diRiRu, {300, "cm"},     {400, "me"},       {},               S::diag,  500,       "me", 2},
+    SolverCase{"DiagFromRiseCmRunMetresRiseLast", diRiRu, {300, "cm"},    {400, "me"},       {},               S::diag,  500,       "cm", 1},
+    SolverCase{"PitchFromRiseInchesDiagFeet",    piRiDi, {36 * kIn, "in"}, {},               {5 * kFt, "ft"},  S::pitch, 9 * kIn,   "in"},
+    SolverCase{"RunFromRiseFeetDiagInches",      ruRiDi, {3 * kFt, "ft"}, {},                {60 * kIn, "in"}, S::run,   4 * kFt,   "ft"},
+    SolverCase{"PitchFromRunMmDiagMetres",       piRuDi, {},              {400, "mm"},       {500, "me"},      S::pitch, 9 * kIn,   "in"},
+    SolverCase{"RiseFromRunInchesDiagFeet",      riRuDi, {},              {48 * kIn, "in"},  {5 * kFt, "ft"},  S::rise,  3 * kFt,   "ft"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

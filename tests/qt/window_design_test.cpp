@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "calculator_on_qt.h"
@@ -110,7 +110,10 @@ TEST_F(Design, GrabbedWindowIsNotBlank) {
     const QImage shot = qt.top()->grab().toImage();
     const qreal ratio = qt.top()->devicePixelRatioF();
     EXPECT_EQ(shot.size(), (QSizeF(247, 600) * ratio).toSize());
-    const QString file = QDir::temp().filePath(QStringLiteral("tavrel-window.png"));
+    // Its own folder: the same test runs at two scales side by side.
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("tavrel-window.png"));
     ASSERT_TRUE(shot.save(file));
     QImage back(file);
     ASSERT_FALSE(back.isNull());

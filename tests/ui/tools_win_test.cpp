@@ -47,7 +47,7 @@ TEST_F(ToolsWindow, MenuRowsAreTheTitlesAndOpenTheSingleWindow) {
     const std::vector<std::string> rows = ui::toolsMenuRows();
     ASSERT_EQ(rows.size(), builder::tools().size());
     EXPECT_EQ(rows.front(), "Stairs");
-    EXPECT_EQ(rows.back(), "Crown molding");
+    EXPECT_EQ(rows.back(), "Layout");
     ui::toolsWin* first = ui::openToolRow(s.app(), s.window(), 0);
     ui::toolsWin* again = ui::openToolRow(s.app(), s.window(), 9);
     ASSERT_NE(first, nullptr);
@@ -58,7 +58,7 @@ TEST_F(ToolsWindow, MenuRowsAreTheTitlesAndOpenTheSingleWindow) {
     EXPECT_EQ(s.app().activeWindow(), again);
     EXPECT_FALSE(again->get("group_stairs").isShown());
     EXPECT_TRUE(again->get("group_crown").isShown());
-    EXPECT_EQ(ui::openToolRow(s.app(), s.window(), 10), nullptr);
+    EXPECT_EQ(ui::openToolRow(s.app(), s.window(), 11), nullptr);
 }
 
 TEST_F(ToolsWindow, AClosedWindowIsMadeAgainOnTheNextChoice) {
@@ -87,7 +87,24 @@ TEST_F(ToolsWindow, ResultsFollowTheTypingAndStairsShowTheCodeCheck) {
     EXPECT_FALSE(win->LBerror.visible());
     EXPECT_TRUE(win->LBchecks.isShown());
     EXPECT_EQ(win->LBchecks.text(),
-              "riser 0'-8\" is over 0'-7 3/4\" (IRC R311.7.5.1)\rcomplies with 8 risers of 0'-7\"");
+              "broken: riser 0'-8\" is over 0'-7 3/4\" (IRC R311.7.5.1)\r"
+              "passed: tread 0'-11 1/2\" is at least 0'-10\" (IRC R311.7.5.2)\r"
+              "passed: no nosing needed, tread 0'-11 1/2\" is at least 0'-11\" (IRC R311.7.5.3)\r"
+              "passed: headroom 6'-8\" is at least 6'-8\" (IRC R311.7.2)\r"
+              "no riser count complies with the run of 5'-9\"; the shortest run that does is "
+              "5'-10\", with 8 risers of 0'-7\" and 7 treads of 0'-10\"");
+    // Five lines, most longer than the window is wide: room for them wrapped.
+    const int line = platform::metrics::lineHeight(win->LBchecks.textSize());
+    EXPECT_GE(win->LBchecks.height(), 10 * line);
+    EXPECT_GE(win->PBrecord.top(), win->LBchecks.top() + win->LBchecks.height());
+    // A metric rise turns the code and the defaults metric.
+    type("run", "x");
+    win->typeKey(platform::KeyEvent::ofCode(platform::keys::Backspace));
+    type("rise", "2800m");
+    EXPECT_EQ(shown("riser"), "175.0m");
+    EXPECT_EQ(shown("tread"), "260.0m");
+    EXPECT_EQ(win->LBchecks.text().substr(0, 24), "passed: riser 175.0m is ");
+    EXPECT_NE(win->LBchecks.text().find("(ADK 1.3, Table 1.1)"), std::string::npos);
     EXPECT_TRUE(win->PBrecord.enabled());
 }
 
@@ -130,27 +147,62 @@ TEST_F(ToolsWindow, ReturnRecordsTitleInputsResultsAndChecksOnTheTape) {
     type("run", "5'9\"");
     win->typeKey(platform::KeyEvent::ofCode(platform::keys::Return));
     const std::vector<std::string> lines = s.tapeLines();
-    const std::vector<std::string> expected{"Stairs",
-                                            "4'8\"  rise",
-                                            "5'9\"   run",
-                                            "7 1/2\"  riser",
-                                            "10\"  tread",
-                                            "6'8\"  headroom",
-                                            "10\"  floor",
-                                            "16  prec",
-                                            "7  risers",
-                                            "0'-8\"  riser",
-                                            "6  treads",
-                                            "0'-11 1/2\"  tread",
-                                            "7'-0 1/16\"  stringer",
-                                            "34.82  incline",
-                                            "10'-9 3/8\"  opening",
-                                            "0'-0\"  overunder",
-                                            "riser 0'-8\" is over 0'-7 3/4\" (IRC R311.7.5.1)",
-                                            "complies with 8 risers of 0'-7\"",
-                                            ""};
+    const std::vector<std::string> expected{
+        "Stairs",
+        "4'8\"  rise",
+        "5'9\"   run",
+        "7 1/2\"  riser",
+        "10\"  tread",
+        "6'8\"  headroom",
+        "10\"  floor",
+        "16  prec",  // the code is named by the check lines
+        "7  risers",
+        "0'-8\"  riser",
+        "6  treads",
+        "0'-11 1/2\"  tread",
+        "7'-0 1/16\"  stringer",
+        "34.82  incline",
+        "10'-9 3/8\"  opening",
+        "0'-0\"  overunder",
+        "broken: riser 0'-8\" is over 0'-7 3/4\" (IRC R311.7.5.1)",
+        "passed: tread 0'-11 1/2\" is at least 0'-10\" (IRC R311.7.5.2)",
+        "passed: no nosing needed, tread 0'-11 1/2\" is at least "
+        "0'-11\" (IRC R311.7.5.3)",
+        "passed: headroom 6'-8\" is at least 6'-8\" (IRC R311.7.2)",
+        "no riser count complies with the run of 5'-9\"; the "
+        "shortest run that does is 5'-10\", with 8 risers of "
+        "0'-7\" and 7 treads of 0'-10\"",
+        ""};
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - expected.size(), lines.end()), expected);
+}
+
+// The first length typed sets the unit, whatever field it went into.
+TEST_F(ToolsWindow, FirstLengthTypedChoosesTheUnit) {
+    open("layout");
+    type("width", "40m");
+    type("span", "10'");
+    EXPECT_EQ(shown("gap"), "94.3m");
+    type("width", "x");
+    win->typeKey(platform::KeyEvent::ofCode(platform::keys::Backspace));
+    EXPECT_EQ(shown("gap"), "0'-3 13/16\"");  // the default width, in feet and inches
+}
+
+// The layout's marks go onto the tape one per line, each readable as an entry.
+TEST_F(ToolsWindow, LayoutRecordsEveryMark) {
+    open("layout");
+    type("span", "156");
+    EXPECT_EQ(shown("count"), "28");
+    EXPECT_EQ(shown("gap"), "0'-3 15/16\"");
+    win->typeKey(platform::KeyEvent::ofCode(platform::keys::Return));
+    EXPECT_TRUE(tapeHas("Layout"));
+    EXPECT_TRUE(tapeHas("0'-4 11/16\"  centres"));
+    EXPECT_TRUE(tapeHas("12'-7 5/16\"  centres"));
+    EXPECT_TRUE(tapeHas("12'-6 9/16\"  edges"));
+    std::size_t marks = 0;
+    for (const std::string& l : s.tapeLines())
+        if (l.size() > 9 && l.substr(l.size() - 9) == "  centres") ++marks;
+    EXPECT_EQ(marks, 28u);
 }
 
 TEST_F(ToolsWindow, ClickOnAResultEntersItAndTheCalculationGoesOn) {

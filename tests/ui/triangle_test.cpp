@@ -26,6 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Window, TriangleKeys, ::testing::Values(
                  {"3.0'  rise", "48.0\"   run", "60.0\"  diag"}},
     SequenceCase{"DiagonalTakesRiseUnitWhenRiseStoredLast", {"48\"{run}3'{rise}{diag}"}, {"5.0'"},
                  {"48.0\"   run", "3.0'  rise", "5.0'  diag"}},
+    SequenceCase{"RiseFromRunAndDiagonalTakesTheDiagonalsUnit", {"48\"{run}5'{diag}{rise}"}, {"3.0'"},
+                 {"48.0\"   run", "5.0'  diag", "3.0'  rise"}},
     SequenceCase{"TypedPitchInInchesSolvesRiseAndDiagonal", {"9\"{ptch}4'{run}{rise}", "{diag}"}, {"3.0'", "5.0'"},
                  {"9.0" + kPitchIn, "4.0'   run", "3.0'  rise", "5.0'  diag"}},
     SequenceCase{"TypedPitchInInchesHasTheSolvedAngle", {"9\"{ptch}", "{ptch}"}, {"9.0\"", "36.87"},

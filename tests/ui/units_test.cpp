@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "1'-3 3/32\" | ft-in | 1/32 | unlocked"},
         ScriptCase{"FirstFeetInchesIs64ths", "18\"={PMUnit=ft-in}",
                    "1'-6\" | ft-in | 1/64 | unlocked"},
+        // 3.6" is 3 19/32" at 64ths but 3 5/8" at 16ths.
+        ScriptCase{"FirstFeetInchesOfAnInexactValueIs64ths", "10.3'={PMUnit=ft-in}",
+                   "10'-3 19/32\" | ft-in | 1/64 | unlocked"},
         ScriptCase{"InchKeepsPrecision", "3.5'={PMUnit=inch}",
                    "42.0\" | inch | Decimal | unlocked"},
         ScriptCase{"DecimalTurnsFeetInchesToFeet", "20'6={PMLCD=Decimal}",
