@@ -17,6 +17,15 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::size_t hashIgnoringCase(std::string_view s) {
+    std::size_t h = 1469598103934665603u;  // FNV-1a over the case-folded bytes
+    for (unsigned char c : s) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+        h = (h ^ c) * 1099511628211u;
+    }
+    return h;
+}
+
 std::optional<Shortcut> Shortcut::parse(std::string_view notation) {
     if (notation.empty()) return std::nullopt;
     Shortcut s;
@@ -136,18 +145,39 @@ Menu* MenuBar::findMenu(std::string_view name) const {
     return nullptr;
 }
 
+std::size_t MenuBar::NameHash::operator()(std::string_view name) const {
+    return hashIgnoringCase(name);
+}
+
+bool MenuBar::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    return equalsIgnoringCase(a, b);
+}
+
+void MenuBar::buildIndex() const {
+    items_.clear();
+    byName_.clear();
+    forEachItem([this](MenuItem& item) {
+        items_.push_back(&item);
+        byName_.emplace(item.name(), &item);  // keeps the first of a repeated name
+    });
+    indexed_ = generation_;
+}
+
+const std::vector<MenuItem*>& MenuBar::items() const {
+    if (indexed_ != generation_) buildIndex();
+    return items_;
+}
+
 MenuItem* MenuBar::findItem(std::string_view name) const {
-    for (const auto& m : menus_)
-        if (MenuItem* found = m->find(name)) return found;
-    return nullptr;
+    items();
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 MenuItem* MenuBar::findByShortcut(const KeyEvent& key) const {
-    MenuItem* hit = nullptr;
-    forEachItem([&](MenuItem& item) {
-        if (!hit && item.shortcut() && item.shortcut()->matches(key)) hit = &item;
-    });
-    return hit;
+    for (MenuItem* item : items())
+        if (item->shortcut() && item->shortcut()->matches(key)) return item;
+    return nullptr;
 }
 
 void MenuBar::forEachItem(const std::function<void(MenuItem&)>& f) const {
@@ -155,7 +185,17 @@ void MenuBar::forEachItem(const std::function<void(MenuItem&)>& f) const {
 }
 
 void MenuBar::structureChanged() {
+    ++generation_;
     if (view_) view_->structureChanged(*this);
+}
+
+MenuItem* MenuItemRef::get(const MenuBar& bar) {
+    if (bar_ != &bar || generation_ != bar.generation()) {
+        item_ = bar.findItem(name_);
+        bar_ = &bar;
+        generation_ = bar.generation();
+    }
+    return item_;
 }
 
 }  // namespace tavrel::platform
