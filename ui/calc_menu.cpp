@@ -91,9 +91,12 @@ void calcWin::lcdMenuCommand(const std::string& item) {
     PMLCD.selfPressed = false;
 }
 
-calcWin::UnitMenuInputs calcWin::unitMenuInputs() const {
+bool calcWin::unitMenusCurrent() const {
+    const UnitMenuInputs& s = unitMenusSetFrom_;
     const mixedUnitCU& r = *calc_.registers().runningReg;
-    return {PMLCD.enabled(), PMUnit.enabled(), r.fractType, r.unit, app().menuBar().generation()};
+    return s.valid && s.lcdEnabled == PMLCD.enabled() && s.unitEnabled == PMUnit.enabled() &&
+           s.fractType == r.fractType && s.unit == r.unit &&
+           s.barGeneration == app().menuBar().generation();
 }
 
 void calcWin::enableUnitMenus(platform::MenuBar& bar) {
@@ -114,7 +117,9 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
             item->setChecked(sameCode(r.unit, kUnitMenu[i].code));
         }
     }
-    if (&bar == &app().menuBar()) unitMenusSetFrom_ = unitMenuInputs();
+    if (&bar == &app().menuBar())
+        unitMenusSetFrom_ = {true,        PMLCD.enabled(), PMUnit.enabled(),
+                             r.fractType, r.unit,          bar.generation()};
 }
 
 }  // namespace tavrel::ui

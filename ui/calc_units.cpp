@@ -98,7 +98,7 @@ void calcWin::ChangePop() {
     // The pass starts from every item enabled and sets the Unit and LCD items
     // from these inputs alone: while they are those of the last pass it would
     // change nothing, and this runs on every key.
-    if (unitMenusSetFrom_ != unitMenuInputs()) app().requestMenuEnabling();
+    if (!unitMenusCurrent()) app().requestMenuEnabling();
 }
 
 void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {

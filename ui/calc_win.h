@@ -224,17 +224,17 @@ class calcWin : public platform::Window, public CalculatorHost {
     // enabling pass set them from. ChangePop runs on every key; its request
     // for a pass is made only when the pass would set something differently.
     struct UnitMenuInputs {
+        bool valid = false;
         bool lcdEnabled = false;
         bool unitEnabled = false;
         int fractType = 0;
         std::string unit;
         std::uint64_t barGeneration = 0;
-        friend bool operator==(const UnitMenuInputs&, const UnitMenuInputs&) = default;
     };
-    UnitMenuInputs unitMenuInputs() const;
+    bool unitMenusCurrent() const;
     std::vector<platform::MenuItemRef> lcdItems_;
     std::vector<platform::MenuItemRef> unitItems_;
-    std::optional<UnitMenuInputs> unitMenusSetFrom_;
+    UnitMenuInputs unitMenusSetFrom_;
 };
 
 }  // namespace tavrel::ui

@@ -84,18 +84,6 @@ void MenuItem::setShortcut(std::optional<Shortcut> s) {
     changed();
 }
 
-void MenuItem::setEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    changed();
-}
-
-void MenuItem::setChecked(bool on) {
-    if (checked_ == on) return;
-    checked_ = on;
-    changed();
-}
-
 Menu& MenuItem::makeSubmenu() {
     if (!submenu_) submenu_ = std::make_unique<Menu>(bar_, name_, caption_);
     if (bar_) bar_->structureChanged();
@@ -189,13 +177,10 @@ void MenuBar::structureChanged() {
     if (view_) view_->structureChanged(*this);
 }
 
-MenuItem* MenuItemRef::get(const MenuBar& bar) {
-    if (bar_ != &bar || generation_ != bar.generation()) {
-        item_ = bar.findItem(name_);
-        bar_ = &bar;
-        generation_ = bar.generation();
-    }
-    return item_;
+void MenuItemRef::lookUp(const MenuBar& bar) {
+    item_ = bar.findItem(name_);
+    bar_ = &bar;
+    generation_ = bar.generation();
 }
 
 }  // namespace tavrel::platform

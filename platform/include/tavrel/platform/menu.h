@@ -52,9 +52,21 @@ class MenuItem {
     const std::optional<Shortcut>& shortcut() const { return shortcut_; }
     void setShortcut(std::optional<Shortcut> s);
     bool enabled() const { return enabled_; }
-    void setEnabled(bool on);
+    // Heard by the view only on a real change; inline, as every enabling
+    // pass sets every item.
+    void setEnabled(bool on) {
+        if (enabled_ != on) {
+            enabled_ = on;
+            changed();
+        }
+    }
     bool checked() const { return checked_; }
-    void setChecked(bool on);
+    void setChecked(bool on) {
+        if (checked_ != on) {
+            checked_ = on;
+            changed();
+        }
+    }
     bool autoEnable() const { return autoEnable_; }
     void setAutoEnable(bool on) { autoEnable_ = on; }
 
@@ -146,9 +158,14 @@ class MenuItemRef {
     explicit MenuItemRef(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     // nullptr while the bar has no item of that name.
-    MenuItem* get(const MenuBar& bar);
+    MenuItem* get(const MenuBar& bar) {
+        if (bar_ != &bar || generation_ != bar.generation()) lookUp(bar);
+        return item_;
+    }
 
   private:
+    void lookUp(const MenuBar& bar);
+
     std::string name_;
     const MenuBar* bar_ = nullptr;
     std::uint64_t generation_ = 0;
