@@ -73,6 +73,14 @@ void MenuItem::changed() {
     if (bar_ && bar_->view()) bar_->view()->itemChanged(*this);
 }
 
+void MenuItem::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    // A stale index recounts when it is rebuilt.
+    if (bar_ && bar_->indexed_ == bar_->generation_) bar_->disabled_ += on ? -1 : 1;
+    changed();
+}
+
 void MenuItem::setCaption(std::string caption) {
     if (caption_ == caption) return;
     caption_ = std::move(caption);
@@ -144,9 +152,11 @@ bool MenuBar::NameEqual::operator()(std::string_view a, std::string_view b) cons
 void MenuBar::buildIndex() const {
     items_.clear();
     byName_.clear();
+    disabled_ = 0;
     forEachItem([this](MenuItem& item) {
         items_.push_back(&item);
         byName_.emplace(item.name(), &item);  // keeps the first of a repeated name
+        if (!item.enabled()) ++disabled_;
     });
     indexed_ = generation_;
 }
@@ -154,6 +164,11 @@ void MenuBar::buildIndex() const {
 const std::vector<MenuItem*>& MenuBar::items() const {
     if (indexed_ != generation_) buildIndex();
     return items_;
+}
+
+std::size_t MenuBar::disabledCount() const {
+    items();
+    return disabled_;
 }
 
 MenuItem* MenuBar::findItem(std::string_view name) const {

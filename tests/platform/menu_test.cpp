@@ -76,6 +76,24 @@ TEST_F(MenuTest, ItemsAreFoundIgnoringCaseAndAgainAfterTheBarChanges) {
     EXPECT_EQ(feet.get(bar), &again);
 }
 
+TEST_F(MenuTest, APassEnablesItemsDisabledAcrossChangesOfTheBar) {
+    MenuBar& bar = app.menuBar();
+    clearCalc->setEnabled(false);  // before the index exists
+    Menu& more = bar.append("More", "More");
+    MenuItem& late = more.append("Late", "Late");
+    EXPECT_EQ(bar.disabledCount(), 1u);
+    late.setEnabled(false);
+    EXPECT_EQ(bar.disabledCount(), 2u);
+    app.requestMenuEnabling();
+    EXPECT_TRUE(clearCalc->enabled());
+    EXPECT_TRUE(late.enabled());
+    EXPECT_EQ(bar.disabledCount(), 0u);
+    // A disabled item that goes leaves no count behind.
+    late.setEnabled(false);
+    more.removeAll();
+    EXPECT_EQ(bar.disabledCount(), 0u);
+}
+
 TEST_F(MenuTest, ShortcutRunsItsCommandOtherKeysReachTheWindow) {
     for (auto name : {"UnitInches", "UnitFootInch", "UnitFeet"})
         app.addMenuHandler(name, [this, name] {

@@ -52,14 +52,8 @@ class MenuItem {
     const std::optional<Shortcut>& shortcut() const { return shortcut_; }
     void setShortcut(std::optional<Shortcut> s);
     bool enabled() const { return enabled_; }
-    // Heard by the view only on a real change; inline, as every enabling
-    // pass sets every item.
-    void setEnabled(bool on) {
-        if (enabled_ != on) {
-            enabled_ = on;
-            changed();
-        }
-    }
+    // Heard by the view only on a real change.
+    void setEnabled(bool on);
     bool checked() const { return checked_; }
     void setChecked(bool on) {
         if (checked_ != on) {
@@ -129,6 +123,9 @@ class MenuBar {
     const std::vector<MenuItem*>& items() const;
     // Counts structure changes: an item found before a change may be gone.
     std::uint64_t generation() const { return generation_; }
+    // How many items are disabled: an enabling pass, which starts from every
+    // item enabled, walks the items only when some are not.
+    std::size_t disabledCount() const;
 
     MenuView* view() const { return view_; }
     void setView(MenuView* v) { view_ = v; }
@@ -142,12 +139,14 @@ class MenuBar {
         bool operator()(std::string_view a, std::string_view b) const;
     };
     void buildIndex() const;
+    friend class MenuItem;  // keeps disabled_ as items change
 
     std::vector<std::unique_ptr<Menu>> menus_;
     MenuView* view_ = nullptr;
     std::uint64_t generation_ = 0;
     mutable std::uint64_t indexed_ = ~std::uint64_t{0};  // generation the index was built at
     mutable std::vector<MenuItem*> items_;
+    mutable std::size_t disabled_ = 0;  // counted at indexing, then kept by setEnabled
     mutable std::unordered_map<std::string_view, MenuItem*, NameHash, NameEqual> byName_;
 };
 
