@@ -176,8 +176,7 @@ void AppClass::Event_Deactivate() {
 }
 
 void AppClass::Event_EnableMenuItems() {
-    if (platform::MenuItem* about = app_.menuBar().findItem("AppleAboutTavrel"))
-        about->setEnabled(true);
+    if (platform::MenuItem* about = aboutItem_.get(app_.menuBar())) about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
 }
 

@@ -78,6 +78,7 @@ class AppClass {
     std::unique_ptr<Link> link_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Transparency> transparency_;
+    platform::MenuItemRef aboutItem_{"AppleAboutTavrel"};
 };
 
 }  // namespace tavrel::app

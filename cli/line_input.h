@@ -3,6 +3,7 @@
 // plain lines, no prompt.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ class LineInput {
     std::optional<std::string> next();
 
   private:
+    struct Editline;  // libedit, loaded on a terminal only
     bool interactive_;
+    std::unique_ptr<Editline> edit_;
 };
 
 }  // namespace tavrel::cli

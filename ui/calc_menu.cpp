@@ -91,20 +91,35 @@ void calcWin::lcdMenuCommand(const std::string& item) {
     PMLCD.selfPressed = false;
 }
 
-void calcWin::enableUnitMenus(platform::MenuBar& bar) {
+bool calcWin::unitMenusCurrent() const {
+    const UnitMenuInputs& s = unitMenusSetFrom_;
     const mixedUnitCU& r = *calc_.registers().runningReg;
-    for (const LcdMenuRow& row : kLcdMenu) {
-        if (platform::MenuItem* item = bar.findItem(row.item)) {
+    return s.valid && s.lcdEnabled == PMLCD.enabled() && s.unitEnabled == PMUnit.enabled() &&
+           s.fractType == r.fractType && s.unit == r.unit &&
+           s.barGeneration == app().menuBar().generation();
+}
+
+void calcWin::enableUnitMenus(platform::MenuBar& bar) {
+    if (lcdItems_.empty()) {
+        for (const LcdMenuRow& row : kLcdMenu) lcdItems_.emplace_back(std::string(row.item));
+        for (const UnitMenuRow& row : kUnitMenu) unitItems_.emplace_back(std::string(row.item));
+    }
+    const mixedUnitCU& r = *calc_.registers().runningReg;
+    for (std::size_t i = 0; i < kLcdMenu.size(); ++i) {
+        if (platform::MenuItem* item = lcdItems_[i].get(bar)) {
             item->setEnabled(PMLCD.enabled());
-            item->setChecked(r.fractType == row.fractType);
+            item->setChecked(r.fractType == kLcdMenu[i].fractType);
         }
     }
-    for (const UnitMenuRow& row : kUnitMenu) {
-        if (platform::MenuItem* item = bar.findItem(row.item)) {
+    for (std::size_t i = 0; i < kUnitMenu.size(); ++i) {
+        if (platform::MenuItem* item = unitItems_[i].get(bar)) {
             item->setEnabled(PMUnit.enabled());
-            item->setChecked(sameCode(r.unit, row.code));
+            item->setChecked(sameCode(r.unit, kUnitMenu[i].code));
         }
     }
+    if (&bar == &app().menuBar())
+        unitMenusSetFrom_ = {true,        PMLCD.enabled(), PMUnit.enabled(),
+                             r.fractType, r.unit,          bar.generation()};
 }
 
 }  // namespace tavrel::ui

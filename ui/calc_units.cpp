@@ -95,7 +95,10 @@ void calcWin::asUsersChoice(PopMenu& popup, const std::function<void()>& choice)
 void calcWin::ChangePop() {
     PMUnit.setEnabled(true);
     PMLCD.setEnabled(true);
-    app().requestMenuEnabling();
+    // The pass starts from every item enabled and sets the Unit and LCD items
+    // from these inputs alone: while they are those of the last pass it would
+    // change nothing, and this runs on every key.
+    if (!unitMenusCurrent()) app().requestMenuEnabling();
 }
 
 void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {

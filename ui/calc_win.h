@@ -224,6 +224,22 @@ class calcWin : public platform::Window, public CalculatorHost {
     std::array<std::int8_t, 128> dispatchRow_{};
     bool inChangeUnit_ = false;
     bool inChangeLCD_ = false;
+
+    // The Unit and LCD items, found once (calc_menu.cpp), and what the last
+    // enabling pass set them from. ChangePop runs on every key; its request
+    // for a pass is made only when the pass would set something differently.
+    struct UnitMenuInputs {
+        bool valid = false;
+        bool lcdEnabled = false;
+        bool unitEnabled = false;
+        int fractType = 0;
+        std::string unit;
+        std::uint64_t barGeneration = 0;
+    };
+    bool unitMenusCurrent() const;
+    std::vector<platform::MenuItemRef> lcdItems_;
+    std::vector<platform::MenuItemRef> unitItems_;
+    UnitMenuInputs unitMenusSetFrom_;
 };
 
 }  // namespace tavrel::ui

@@ -120,7 +120,8 @@ void Application::requestMenuEnabling() {
     if (inEnablingPass_) return;  // the pass under way covers it
     inEnablingPass_ = true;
     ++enablingPasses_;
-    menuBar_.forEachItem([](MenuItem& item) { item.setEnabled(true); });
+    if (menuBar_.disabledCount() > 0)
+        for (MenuItem* item : menuBar_.items()) item->setEnabled(true);
     if (onEnableMenuItems) onEnableMenuItems();
     if (Window* w = activeWindow(); w && w->onEnableMenuItems) w->onEnableMenuItems();
     inEnablingPass_ = false;

@@ -17,6 +17,15 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::size_t hashIgnoringCase(std::string_view s) {
+    std::size_t h = 1469598103934665603u;  // FNV-1a over the case-folded bytes
+    for (unsigned char c : s) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+        h = (h ^ c) * 1099511628211u;
+    }
+    return h;
+}
+
 std::optional<Shortcut> Shortcut::parse(std::string_view notation) {
     if (notation.empty()) return std::nullopt;
     Shortcut s;
@@ -64,6 +73,14 @@ void MenuItem::changed() {
     if (bar_ && bar_->view()) bar_->view()->itemChanged(*this);
 }
 
+void MenuItem::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    // A stale index recounts when it is rebuilt.
+    if (bar_ && bar_->indexed_ == bar_->generation_) bar_->disabled_ += on ? -1 : 1;
+    changed();
+}
+
 void MenuItem::setCaption(std::string caption) {
     if (caption_ == caption) return;
     caption_ = std::move(caption);
@@ -72,18 +89,6 @@ void MenuItem::setCaption(std::string caption) {
 
 void MenuItem::setShortcut(std::optional<Shortcut> s) {
     shortcut_ = std::move(s);
-    changed();
-}
-
-void MenuItem::setEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    changed();
-}
-
-void MenuItem::setChecked(bool on) {
-    if (checked_ == on) return;
-    checked_ = on;
     changed();
 }
 
@@ -136,18 +141,46 @@ Menu* MenuBar::findMenu(std::string_view name) const {
     return nullptr;
 }
 
+std::size_t MenuBar::NameHash::operator()(std::string_view name) const {
+    return hashIgnoringCase(name);
+}
+
+bool MenuBar::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    return equalsIgnoringCase(a, b);
+}
+
+void MenuBar::buildIndex() const {
+    items_.clear();
+    byName_.clear();
+    disabled_ = 0;
+    forEachItem([this](MenuItem& item) {
+        items_.push_back(&item);
+        byName_.emplace(item.name(), &item);  // keeps the first of a repeated name
+        if (!item.enabled()) ++disabled_;
+    });
+    indexed_ = generation_;
+}
+
+const std::vector<MenuItem*>& MenuBar::items() const {
+    if (indexed_ != generation_) buildIndex();
+    return items_;
+}
+
+std::size_t MenuBar::disabledCount() const {
+    items();
+    return disabled_;
+}
+
 MenuItem* MenuBar::findItem(std::string_view name) const {
-    for (const auto& m : menus_)
-        if (MenuItem* found = m->find(name)) return found;
-    return nullptr;
+    items();
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 MenuItem* MenuBar::findByShortcut(const KeyEvent& key) const {
-    MenuItem* hit = nullptr;
-    forEachItem([&](MenuItem& item) {
-        if (!hit && item.shortcut() && item.shortcut()->matches(key)) hit = &item;
-    });
-    return hit;
+    for (MenuItem* item : items())
+        if (item->shortcut() && item->shortcut()->matches(key)) return item;
+    return nullptr;
 }
 
 void MenuBar::forEachItem(const std::function<void(MenuItem&)>& f) const {
@@ -155,7 +188,14 @@ void MenuBar::forEachItem(const std::function<void(MenuItem&)>& f) const {
 }
 
 void MenuBar::structureChanged() {
+    ++generation_;
     if (view_) view_->structureChanged(*this);
+}
+
+void MenuItemRef::lookUp(const MenuBar& bar) {
+    item_ = bar.findItem(name_);
+    bar_ = &bar;
+    generation_ = bar.generation();
 }
 
 }  // namespace tavrel::platform

@@ -165,12 +165,7 @@ bool Window::closeByUser() {
 }
 
 std::size_t Window::NameHash::operator()(std::string_view name) const {
-    std::size_t h = 1469598103934665603u;  // FNV-1a over the case-folded bytes
-    for (unsigned char c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
-        h = (h ^ c) * 1099511628211u;
-    }
-    return h;
+    return hashIgnoringCase(name);
 }
 
 void Window::adopt(std::unique_ptr<Control> control) {

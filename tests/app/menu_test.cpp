@@ -218,7 +218,60 @@ TEST(Enabling, ACheckFollowsTheRunningValueNotThePopUp) {
     EXPECT_TRUE(f.item("LCDDecimal").checked());
 }
 
-// A command run after typing a script: the display afterwards.
+// What the window's keys leave in the Unit and LCD items without an
+// explicit pass: the window asks for one only when what it reads changed,
+// so a missed request shows as a state a fresh pass would correct. (Keys
+// that disable the pop-ups, "C" or a new entry, ask for none: the pass
+// before a menu shows sets the items then.)
+struct ItemState {
+    bool enabled;
+    bool checked;
+    friend bool operator==(const ItemState&, const ItemState&) = default;
+};
+
+std::vector<ItemState> itemStates(AppFixture& f) {
+    std::vector<ItemState> out;
+    for (platform::MenuItem* item : f.app.menuBar().items())
+        out.push_back({item->enabled(), item->checked()});
+    return out;
+}
+
+class KeysKeepMenus : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeysKeepMenus, AsAFreshPassWouldSetThem) {
+    AppFixture f;
+    f.start();
+    f.app.requestMenuEnabling();
+    f.type(GetParam());
+    const std::vector<ItemState> left = itemStates(f);
+    f.app.requestMenuEnabling();
+    EXPECT_EQ(left, itemStates(f));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Menu, KeysKeepMenus, ::testing::Values(
+    "3'6\"=",
+    "3'6\"=C2'=",
+    "2M=",
+    "12'6 1/2*4=+3'9 1/4",
+    "5=3.5'=",
+    "3'6\"={PMLCD=1/8}",
+    "3'6\"={PMUnit=meter}*2=",
+    "{togUnit}{mm}4{+/-}"),
+    [](const auto& info) { return "Keys" + std::to_string(info.index); });
+// clang-format on
+
+TEST(KeysKeepMenus, KeysThatChangeNothingTheItemsShowRequestNoPass) {
+    AppFixture f;
+    f.start();
+    f.type("3'6\"+");
+    const int before = f.app.enablingPasses();
+    f.type("4 1/2");
+    EXPECT_EQ(f.app.enablingPasses(), before);
+    f.type("=");  // the result's unit and precision are new
+    EXPECT_GT(f.app.enablingPasses(), before);
+}
+
 struct CommandCase {
     const char* label;
     const char* keys;

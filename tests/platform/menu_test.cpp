@@ -52,6 +52,48 @@ TEST_F(MenuTest, EnablingPassStartsAllEnabledAndDisabledItemsDoNotRun) {
     EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
 }
 
+TEST_F(MenuTest, ItemsAreFoundIgnoringCaseAndAgainAfterTheBarChanges) {
+    MenuBar& bar = app.menuBar();
+    EXPECT_EQ(bar.findItem("editclearcalc"), clearCalc);
+    EXPECT_EQ(bar.items().size(), 4u);
+    MenuItemRef feet("UNITFEET");
+    MenuItem* first = feet.get(bar);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "UnitFeet");
+    // A submenu's items are found too; a repeated name finds the first.
+    Menu& sub = clearCalc->makeSubmenu();
+    MenuItem& deep = sub.append("Deep", "Deep");
+    bar.menu(0).append("deep", "Second");
+    EXPECT_EQ(bar.findItem("DEEP"), &deep);
+    EXPECT_EQ(bar.items()[1], &deep);
+    EXPECT_EQ(feet.get(bar), first);
+    // Items gone: the handle and the index follow.
+    bar.menu(0).removeAll();
+    EXPECT_EQ(feet.get(bar), nullptr);
+    EXPECT_EQ(bar.findItem("Deep"), nullptr);
+    EXPECT_TRUE(bar.items().empty());
+    MenuItem& again = bar.menu(0).append("UnitFeet", "Foot");
+    EXPECT_EQ(feet.get(bar), &again);
+}
+
+TEST_F(MenuTest, APassEnablesItemsDisabledAcrossChangesOfTheBar) {
+    MenuBar& bar = app.menuBar();
+    clearCalc->setEnabled(false);  // before the index exists
+    Menu& more = bar.append("More", "More");
+    MenuItem& late = more.append("Late", "Late");
+    EXPECT_EQ(bar.disabledCount(), 1u);
+    late.setEnabled(false);
+    EXPECT_EQ(bar.disabledCount(), 2u);
+    app.requestMenuEnabling();
+    EXPECT_TRUE(clearCalc->enabled());
+    EXPECT_TRUE(late.enabled());
+    EXPECT_EQ(bar.disabledCount(), 0u);
+    // A disabled item that goes leaves no count behind.
+    late.setEnabled(false);
+    more.removeAll();
+    EXPECT_EQ(bar.disabledCount(), 0u);
+}
+
 TEST_F(MenuTest, ShortcutRunsItsCommandOtherKeysReachTheWindow) {
     for (auto name : {"UnitInches", "UnitFootInch", "UnitFeet"})
         app.addMenuHandler(name, [this, name] {

@@ -2,13 +2,18 @@
 // by), caption, shortcut, enabled and checked state, an optional action and an
 // optional submenu. The Application routes commands and runs enabling passes;
 // a MenuView, when set, hears every change so a backend can mirror the bar.
+// The bar keeps an index of its items (in order, and by name) rebuilt only
+// after its structure changed, so the per-key paths that reach items (the
+// enabling pass, shortcuts, MenuItemRef) cost no scan of names.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "tavrel/platform/input.h"
@@ -47,9 +52,15 @@ class MenuItem {
     const std::optional<Shortcut>& shortcut() const { return shortcut_; }
     void setShortcut(std::optional<Shortcut> s);
     bool enabled() const { return enabled_; }
+    // Heard by the view only on a real change.
     void setEnabled(bool on);
     bool checked() const { return checked_; }
-    void setChecked(bool on);
+    void setChecked(bool on) {
+        if (checked_ != on) {
+            checked_ = on;
+            changed();
+        }
+    }
     bool autoEnable() const { return autoEnable_; }
     void setAutoEnable(bool on) { autoEnable_ = on; }
 
@@ -104,20 +115,65 @@ class MenuBar {
     std::size_t menuCount() const { return menus_.size(); }
     Menu& menu(std::size_t i) const { return *menus_.at(i); }
     Menu* findMenu(std::string_view name) const;
+    // The first item of that name in menu order; names compare ignoring case.
     MenuItem* findItem(std::string_view name) const;
     MenuItem* findByShortcut(const KeyEvent& key) const;
     void forEachItem(const std::function<void(MenuItem&)>& f) const;
+    // Every item in menu order, a submenu's items after the item holding it.
+    const std::vector<MenuItem*>& items() const;
+    // Counts structure changes: an item found before a change may be gone.
+    std::uint64_t generation() const { return generation_; }
+    // How many items are disabled: an enabling pass, which starts from every
+    // item enabled, walks the items only when some are not.
+    std::size_t disabledCount() const;
 
     MenuView* view() const { return view_; }
     void setView(MenuView* v) { view_ = v; }
     void structureChanged();
 
   private:
+    struct NameHash {
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    void buildIndex() const;
+    friend class MenuItem;  // keeps disabled_ as items change
+
     std::vector<std::unique_ptr<Menu>> menus_;
     MenuView* view_ = nullptr;
+    std::uint64_t generation_ = 0;
+    mutable std::uint64_t indexed_ = ~std::uint64_t{0};  // generation the index was built at
+    mutable std::vector<MenuItem*> items_;
+    mutable std::size_t disabled_ = 0;  // counted at indexing, then kept by setEnabled
+    mutable std::unordered_map<std::string_view, MenuItem*, NameHash, NameEqual> byName_;
+};
+
+// A named item, looked up once and again only after the bar's structure
+// changed: what code that reaches the same items on every pass holds.
+class MenuItemRef {
+  public:
+    explicit MenuItemRef(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    // nullptr while the bar has no item of that name.
+    MenuItem* get(const MenuBar& bar) {
+        if (bar_ != &bar || generation_ != bar.generation()) lookUp(bar);
+        return item_;
+    }
+
+  private:
+    void lookUp(const MenuBar& bar);
+
+    std::string name_;
+    const MenuBar* bar_ = nullptr;
+    std::uint64_t generation_ = 0;
+    MenuItem* item_ = nullptr;
 };
 
 // ASCII-case-insensitive comparison, the rule for names and commands.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// A hash agreeing with equalsIgnoringCase.
+std::size_t hashIgnoringCase(std::string_view s);
 
 }  // namespace tavrel::platform
