@@ -94,11 +94,19 @@ void Shell::TimerCheckUpdates_Action() {
     guarded("failed in calcWin.TimerCheckUpdate.action", [&] {
         constexpr double kWeek = 6.048e5;
         const double now = app_.services().clock().secondsSince1904();
+        // A fresh install (or a time after now, from a clock set back) starts
+        // the week today: stored now, so the first check comes a week later.
+        const bool known = !prefs_.GetPrefString("lastUpdateCheck", "").empty();
         const double last = prefs_.GetPrefDouble("lastUpdateCheck", now);
+        if (!known || last > now) {
+            prefs_.SetPrefDouble("lastUpdateCheck", now);
+            writePrefs();
+            return;
+        }
         if (last + kWeek < now && PrefsWin().checkUpdate.value()) {
             VersionCheck().checkForUpdate();
             prefs_.SetPrefDouble("lastUpdateCheck", now);
-            prefs_.WritePrefsFile();
+            writePrefs();
         }
     });
 }
@@ -114,8 +122,16 @@ std::string Shell::updateHost() const {
     return host.empty() ? std::string(kUpdateHost) : host;
 }
 
+std::string Shell::updateAddress(std::string_view path) const {
+    const std::string given = updateHost() + std::string(path);
+    // An address no transport may fetch goes as given and fails there, shown.
+    return platform::webAddress(given).value_or(given);
+}
+
 void Shell::openWebsite() const {
-    app_.services().system().openUrl("http://" + updateHost() + std::string(kSitePath));
+    const std::string fallback = "https://" + std::string(kUpdateHost) + std::string(kSitePath);
+    app_.services().system().openUrl(
+        platform::webAddress(updateHost() + std::string(kSitePath)).value_or(fallback));
 }
 
 bool Shell::writePrefs() {
