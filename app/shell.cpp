@@ -100,7 +100,12 @@ void Shell::TimerCheckUpdates_Action() {
         const double last = prefs_.GetPrefDouble("lastUpdateCheck", now);
         if (!known || last > now) {
             prefs_.SetPrefDouble("lastUpdateCheck", now);
-            writePrefs();
+            // Quietly: a start without a preferences folder (the command
+            // line) has nothing to say about it, and the next start tries again.
+            try {
+                prefs_.WritePrefsFile();
+            } catch (const PrefWriteError&) {
+            }
             return;
         }
         if (last + kWeek < now && PrefsWin().checkUpdate.value()) {
