@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -333,6 +335,55 @@ TEST_F(TempFolder, ParallelWritersLoseNoStepAndNeverSplitOne) {
         }
     }
     for (int k = 0; k < kWriters; ++k) EXPECT_EQ(steps["w" + std::to_string(k)], kSteps) << k;
+}
+
+// A writer killed (SIGKILL) at random moments, again and again: every step it
+// had finished is in the file at the next start, and a cut line is dropped.
+TEST_F(TempFolder, KilledWritersLoseNoFinishedStep) {
+    std::srand(static_cast<unsigned>(::getpid()));
+    std::vector<std::string> finished;  // steps the writers reported written
+    for (int round = 0; round < 6; ++round) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            TapeStore store(file);
+            std::string tape;
+            if (!store.open(tape)) ::_exit(1);
+            for (int i = 0;; ++i) {
+                const std::string id = std::to_string(round) + "." + std::to_string(i);
+                if (!store.append(id + "     +\r" + id + "     =\r")) ::_exit(1);
+                const std::string line = id + "\n";
+                if (::write(report[1], line.data(), line.size()) < 0) ::_exit(1);
+            }
+        }
+        ::close(report[1]);
+        ::usleep(static_cast<useconds_t>(2000 + std::rand() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::string reported;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;)
+            reported.append(buf, static_cast<std::size_t>(n));
+        ::close(report[0]);
+        std::istringstream ids(reported);
+        for (std::string id; std::getline(ids, id);)
+            if (!id.empty())
+                finished.push_back(id);  // a torn last report is still a whole id or none
+    }
+    TapeStore store(file);
+    std::string tape;
+    ASSERT_TRUE(store.open(tape)) << store.error();
+    std::size_t at = 0;
+    for (const std::string& id : finished) {
+        const std::string step = id + "     +\r" + id + "     =\r";
+        const std::size_t found = tape.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "lost step " << id;
+        at = found + step.size();
+    }
+    EXPECT_GT(finished.size(), 0u);
 }
 
 // One step's lines, appended within one event, reach the file as one append
