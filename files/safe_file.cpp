@@ -180,14 +180,34 @@ bool replaceContents(const fs::path& file, std::string_view bytes, std::string& 
 }
 
 FileLock::FileLock(int fd) : fd_(fd) {
-    int rc;
-    do rc = ::flock(fd_, LOCK_EX);
-    while (rc != 0 && errno == EINTR);
-    held_ = rc == 0;
+    std::string ignored;
+    held_ = lockExclusive(fd_, ignored);
 }
 
 FileLock::~FileLock() {
-    if (held_) ::flock(fd_, LOCK_UN);
+    if (held_) unlock(fd_);
+}
+
+bool lockExclusive(int fd, std::string& error) {
+    int rc;
+    do rc = ::flock(fd, LOCK_EX);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) error = std::strerror(errno);
+    return rc == 0;
+}
+
+void unlock(int fd) {
+    if (fd >= 0) ::flock(fd, LOCK_UN);
+}
+
+bool truncateToEmpty(int fd, std::string& error) {
+    if (::ftruncate(fd, 0) == 0) return true;
+    error = std::strerror(errno);
+    return false;
+}
+
+void closeFile(int fd) {
+    if (fd >= 0) ::close(fd);
 }
 
 bool sameFile(int fd, const fs::path& file) {

@@ -78,6 +78,16 @@ class FileLock {
     bool held_ = false;
 };
 
+// The same on a descriptor held longer than one scope.
+bool lockExclusive(int fd, std::string& error);
+void unlock(int fd);
+
+// Empties an open file.
+bool truncateToEmpty(int fd, std::string& error);
+
+// Closes a descriptor (none when negative).
+void closeFile(int fd);
+
 // True when the descriptor and the path name the same file now (the path
 // was not renamed over since the descriptor was opened).
 bool sameFile(int fd, const std::filesystem::path& file);

@@ -8,11 +8,6 @@
 // one.
 #include "tape/tape_store.h"
 
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "files/safe_file.h"
@@ -21,10 +16,6 @@ namespace tavrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string systemReason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
 
 // Printable UTF-8: no control characters but the tab, well-formed sequences.
 bool isTextLine(std::string_view line) {
@@ -110,7 +101,7 @@ TapeStore::~TapeStore() {
 }
 
 void TapeStore::close() {
-    if (fd_ >= 0) ::close(fd_);
+    files::closeFile(fd_);
     fd_ = -1;
 }
 
@@ -138,10 +129,8 @@ bool TapeStore::lockCurrent() {
     // A rename by another program between the check and the lock is seen at
     // the next round; a handful of rounds is plenty.
     for (int round = 0; round < 16; ++round) {
-        int rc;
-        do rc = ::flock(fd_, LOCK_EX);
-        while (rc != 0 && errno == EINTR);
-        if (rc != 0) return fail(systemReason());
+        std::string why;
+        if (!files::lockExclusive(fd_, why)) return fail(why);
         if (files::sameFile(fd_, file_)) return true;
         if (!openForAppend()) return false;  // closing drops the old lock
     }
@@ -149,7 +138,7 @@ bool TapeStore::lockCurrent() {
 }
 
 void TapeStore::unlock() {
-    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+    files::unlock(fd_);
 }
 
 bool TapeStore::open(std::string& savedTape) {
@@ -218,8 +207,8 @@ bool TapeStore::append(std::string_view tapeText) {
 
 bool TapeStore::clear() {
     if (!lockCurrent()) return false;
-    const bool emptied = ::ftruncate(fd_, 0) == 0;
-    const std::string why = emptied ? std::string() : systemReason();
+    std::string why;
+    const bool emptied = files::truncateToEmpty(fd_, why);
     unlock();
     return emptied || fail(why);
 }
