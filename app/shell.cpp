@@ -31,7 +31,11 @@ Shell::Shell(platform::Application& app, PrefStore& prefs, CalcWinLink& calc, Sh
       calc_(calc),
       http_(options.http ? *options.http : app.services().http()) {}
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    // The update window may outlive the shell (the application owns it); an
+    // answer arriving after this must not reach a handler that uses it.
+    if (auto* w = existingVersionCheck()) w->hearNoMore();
+}
 
 prefsWin& Shell::PrefsWin() {
     if (auto* w = existingPrefsWin()) return *w;

@@ -77,6 +77,13 @@ void WinVersionCheck::checkForUpdate() {
     });
 }
 
+void WinVersionCheck::hearNoMore() {
+    http.onPageReceived = nullptr;
+    http.onReceiveProgress = nullptr;
+    http.onError = nullptr;
+    outstanding_ = false;
+}
+
 void WinVersionCheck::Window_Open() {
     shell_.guarded("failed in WinVersionCheck.open", [&] {
         checkForUpdate();

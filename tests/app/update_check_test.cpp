@@ -163,6 +163,21 @@ TEST(UpdateCheckFlowTest, MenuCommandShowsTheSheetAndButtonsReturnToTheCalculato
     EXPECT_FALSE(w.visible());
 }
 
+// The application owns the update window, so it may outlive the shell (at
+// quit); an answer arriving then reaches no handler (it once used the gone
+// shell's preferences and crashed the desktop program).
+TEST(UpdateCheckFlowTest, AnAnswerAfterTheShellIsGoneReachesNothing) {
+    HttpTestServer server({200, "000100090003*1.9.3", std::chrono::milliseconds(100)});
+    ShellFixture f("updateHost\n" + server.host() + "\n", CurlHttpOptions{});
+    f.calc->show();
+    WinVersionCheck& check = f.shell->VersionCheck();
+    const std::string before = check.StaticText1.text();
+    f.shell.reset();
+    ASSERT_TRUE(f.turnUntil([&] { return f.curl->outstanding() == 0; }));
+    EXPECT_EQ(check.StaticText1.text(), before);
+    EXPECT_TRUE(f.host.system().messages().empty());
+}
+
 TEST(UpdateCheckFlowTest, FailureInsideAHandlerShowsItsTextAndTheProgramGoesOn) {
     struct Broken : platform::HttpTransport {
         void get(const std::string&, platform::HttpCallbacks) override {

@@ -41,7 +41,15 @@ HttpError failureOf(QNetworkReply::NetworkError e) {
 
 QtHttp::QtHttp(EventLoop& loop, int timeoutMs) : loop_(loop), timeoutMs_(timeoutMs) {}
 
-QtHttp::~QtHttp() = default;
+QtHttp::~QtHttp() {
+    // Requests still running end here unheard: their handlers must not run
+    // (and post to a loop that may be gone) while the manager aborts them.
+    if (!manager_) return;
+    for (QNetworkReply* reply : manager_->findChildren<QNetworkReply*>()) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+    }
+}
 
 // Made on first use, so a run without a request pays nothing for the network stack.
 QNetworkAccessManager& QtHttp::manager() {
