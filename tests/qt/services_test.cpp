@@ -163,13 +163,27 @@ TEST(Http, DrippingServerEndsAtTheWholeDeadline) {
     EXPECT_EQ(a.error, platform::code(platform::HttpError::TimedOut));
 }
 
-TEST(Http, EndlessReplyIsCutAtTheLimit) {
+TEST(Http, EndlessReplyIsCutAtTheLimitAndThePageIsTheLastEvent) {
     QtPlatform p;
     StreamingServer server(QByteArray(16 * 1024, 'x'), 1);
-    Answer a = fetch(p, server.url());
-    ASSERT_FALSE(a.error) << *a.error;
-    EXPECT_EQ(a.status, 200);
-    EXPECT_EQ(a.body.size(), platform::kHttpMaxReplyBytes);
+    platform::HttpClient client(p.http());
+    std::vector<std::string> events;
+    std::size_t size = 0;
+    client.onReceiveProgress = [&](std::int64_t, std::int64_t, const std::string&) {
+        events.push_back("progress");
+    };
+    client.onPageReceived = [&](const std::string&, int status, const platform::HttpHeaders&,
+                                const std::string& body) {
+        events.push_back("page " + std::to_string(status));
+        size = body.size();
+    };
+    client.onError = [&](int code) { events.push_back("error " + std::to_string(code)); };
+    client.get(server.url());
+    p.eventLoop().runUntil([&] { return !events.empty() && events.back() != "progress"; }, 10000);
+    p.eventLoop().runUntil([] { return false; }, 100);  // nothing may follow the page
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "page 200");
+    EXPECT_EQ(size, platform::kHttpMaxReplyBytes);
 }
 
 TEST(Http, PlainHttpIsRefusedBeyondTheMachineItself) {

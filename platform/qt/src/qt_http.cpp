@@ -95,6 +95,9 @@ void QtHttp::get(const std::string& url, HttpCallbacks callbacks) {
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply, cb, t, take] {
         take();
+        // A cut ended the reply inside take(): its page is already on its
+        // way, and no progress may follow it.
+        if (t->cut) return;
         const auto total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         loop_.post(
             [cb, received = static_cast<std::int64_t>(t->body.size()), total, data = t->body] {
