@@ -32,6 +32,7 @@ Shell::Shell(platform::Application& app, PrefStore& prefs, CalcWinLink& calc, Sh
       http_(options.http ? *options.http : app.services().http()) {}
 
 Shell::~Shell() {
+    *self_ = nullptr;
     // The update window may outlive the shell (the application owns it); an
     // answer arriving after this must not reach a handler that uses it.
     if (auto* w = existingVersionCheck()) w->hearNoMore();
@@ -90,8 +91,17 @@ WinVersionCheck* Shell::existingVersionCheck() const {
 }
 
 void Shell::wireUpdateTimer() {
-    if (auto* t = calc_.window().find<platform::Timer>("TimerCheckUpdates"))
-        t->onAction = [this] { TimerCheckUpdates_Action(); };
+    auto* t = calc_.window().find<platform::Timer>("TimerCheckUpdates");
+    if (!t) return;
+    t->onAction = [this] { TimerCheckUpdates_Action(); };
+    // A message box while the window opened (a tape that cannot be kept)
+    // turns the loop, and the timer's one shot may have passed before it had
+    // an action: the check runs at the next loop turn (after the preferences
+    // are loaded) instead of never.
+    if (!t->armed())
+        app_.services().eventLoop().post([alive = std::weak_ptr<Shell*>(self_)] {
+            if (auto self = alive.lock(); self && *self) (*self)->TimerCheckUpdates_Action();
+        });
 }
 
 void Shell::TimerCheckUpdates_Action() {

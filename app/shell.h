@@ -92,6 +92,8 @@ class Shell {
     std::weak_ptr<aboutTavrel> about_;
     std::weak_ptr<helpWindow> help_;
     bool writeFailureShown_ = false;
+    // Cleared on destruction, so a task posted for later does nothing.
+    std::shared_ptr<Shell*> self_ = std::make_shared<Shell*>(this);
 };
 
 }  // namespace tavrel::app

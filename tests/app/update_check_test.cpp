@@ -286,6 +286,22 @@ INSTANTIATE_TEST_SUITE_P(Days, WeeklyCheckTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 
+// A message box while the window opens turns the loop before the timer has
+// its action; its one shot must not be lost with it.
+TEST(WeeklyCheckTest, ATimerThatFiredBeforeItWasWiredStillChecks) {
+    ShellFixture probe;
+    const double now = probe.host.clock().secondsSince1904();
+    ShellFixture f("lastUpdateCheck\n" + std::to_string(now - 8 * 86400) + "\n");
+    f.host.loop().advanceMs(5);  // the 1 ms shot passes with no action
+    EXPECT_TRUE(f.host.http().requests().empty());
+    f.shell->wireUpdateTimer();
+    EXPECT_TRUE(f.host.http().requests().empty()) << "not before the loop turns";
+    f.host.loop().advanceMs(5);
+    EXPECT_EQ(f.host.http().requests().size(), 1u);
+    f.host.loop().advanceMs(5);
+    EXPECT_EQ(f.host.http().requests().size(), 1u) << "once";
+}
+
 TEST(WeeklyCheckTest, DueCheckAsksTheServerOnceAndShowsANewerVersion) {
     HttpTestServer server({200, "000100090003*1.9.3"});
     ShellFixture probe;
