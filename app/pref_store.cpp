@@ -19,7 +19,11 @@ void PrefStore::InitPrefFile(std::string_view fileName) {
         return;
     }
     auto lines = files_.readLines(*prefFile_);
-    if (!lines) return;
+    if (!lines) {
+        // It holds the user's settings, or is no file at all: never replaced.
+        unreadable_ = true;
+        return;
+    }
     onDisk_ = *lines;
     for (std::size_t i = 0; i < lines->size(); i += 2) {
         prefNames_.push_back((*lines)[i]);
@@ -73,6 +77,10 @@ void PrefStore::SetPrefDouble(std::string_view name, double value) {
 
 void PrefStore::WritePrefsFile() {
     if (!prefFile_) throw PrefWriteError("the preferences folder is not available");
+    if (unreadable_)
+        throw PrefWriteError(prefFile_->string() +
+                             " cannot be read, so it is left as it is; changed settings last "
+                             "for this run only");
     std::vector<std::string> lines;
     lines.reserve(prefNames_.size() * 2);
     for (std::size_t i = 0; i < prefNames_.size(); ++i) {

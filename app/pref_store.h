@@ -33,9 +33,12 @@ class PrefStore {
   public:
     explicit PrefStore(platform::Files& files) : files_(files) {}
 
-    // Loads the file from the preferences folder, or creates it empty. No
-    // folder, or a file that can be neither read nor created, leaves the list
-    // empty without complaint. Called once, before any read.
+    // Loads the file from the preferences folder (its first MiB), or creates
+    // it empty. No folder, or a file that can be neither read nor created,
+    // leaves the list empty without complaint. A path that exists but cannot
+    // be read (no permission, a folder, a FIFO) is never written over: every
+    // later write fails with the reason, and the settings last for the run.
+    // Called once, before any read.
     void InitPrefFile(std::string_view fileName);
 
     std::string GetPrefString(std::string_view name, std::string_view fallback) const;
@@ -73,6 +76,7 @@ class PrefStore {
     // write that would change nothing (the preferences window writes at every
     // start) costs no disk flush.
     std::optional<std::vector<std::string>> onDisk_;
+    bool unreadable_ = false;
 };
 
 }  // namespace tavrel::app

@@ -31,7 +31,12 @@ Shell::Shell(platform::Application& app, PrefStore& prefs, CalcWinLink& calc, Sh
       calc_(calc),
       http_(options.http ? *options.http : app.services().http()) {}
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    *self_ = nullptr;
+    // The update window may outlive the shell (the application owns it); an
+    // answer arriving after this must not reach a handler that uses it.
+    if (auto* w = existingVersionCheck()) w->hearNoMore();
+}
 
 prefsWin& Shell::PrefsWin() {
     if (auto* w = existingPrefsWin()) return *w;
@@ -86,19 +91,41 @@ WinVersionCheck* Shell::existingVersionCheck() const {
 }
 
 void Shell::wireUpdateTimer() {
-    if (auto* t = calc_.window().find<platform::Timer>("TimerCheckUpdates"))
-        t->onAction = [this] { TimerCheckUpdates_Action(); };
+    auto* t = calc_.window().find<platform::Timer>("TimerCheckUpdates");
+    if (!t) return;
+    t->onAction = [this] { TimerCheckUpdates_Action(); };
+    // A message box while the window opened (a tape that cannot be kept)
+    // turns the loop, and the timer's one shot may have passed before it had
+    // an action: the check runs at the next loop turn (after the preferences
+    // are loaded) instead of never.
+    if (!t->armed())
+        app_.services().eventLoop().post([alive = std::weak_ptr<Shell*>(self_)] {
+            if (auto self = alive.lock(); self && *self) (*self)->TimerCheckUpdates_Action();
+        });
 }
 
 void Shell::TimerCheckUpdates_Action() {
     guarded("failed in calcWin.TimerCheckUpdate.action", [&] {
         constexpr double kWeek = 6.048e5;
         const double now = app_.services().clock().secondsSince1904();
+        // A fresh install (or a time after now, from a clock set back) starts
+        // the week today: stored now, so the first check comes a week later.
+        const bool known = !prefs_.GetPrefString("lastUpdateCheck", "").empty();
         const double last = prefs_.GetPrefDouble("lastUpdateCheck", now);
+        if (!known || last > now) {
+            prefs_.SetPrefDouble("lastUpdateCheck", now);
+            // Quietly: a start without a preferences folder (the command
+            // line) has nothing to say about it, and the next start tries again.
+            try {
+                prefs_.WritePrefsFile();
+            } catch (const PrefWriteError&) {
+            }
+            return;
+        }
         if (last + kWeek < now && PrefsWin().checkUpdate.value()) {
             VersionCheck().checkForUpdate();
             prefs_.SetPrefDouble("lastUpdateCheck", now);
-            prefs_.WritePrefsFile();
+            writePrefs();
         }
     });
 }
@@ -114,8 +141,16 @@ std::string Shell::updateHost() const {
     return host.empty() ? std::string(kUpdateHost) : host;
 }
 
+std::string Shell::updateAddress(std::string_view path) const {
+    const std::string given = updateHost() + std::string(path);
+    // An address no transport may fetch goes as given and fails there, shown.
+    return platform::webAddress(given).value_or(given);
+}
+
 void Shell::openWebsite() const {
-    app_.services().system().openUrl("http://" + updateHost() + std::string(kSitePath));
+    const std::string fallback = "https://" + std::string(kUpdateHost) + std::string(kSitePath);
+    app_.services().system().openUrl(
+        platform::webAddress(updateHost() + std::string(kSitePath)).value_or(fallback));
 }
 
 bool Shell::writePrefs() {

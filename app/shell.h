@@ -59,6 +59,9 @@ class Shell {
 
     // The web site's host: the preference updateHost, else the program's own.
     std::string updateHost() const;
+    // The address of a page of the web site: https, or plain http for a host
+    // of 127.0.0.1 or ::1 (tests).
+    std::string updateAddress(std::string_view path) const;
     // The web site's page in the user's browser (More Info, the website command).
     void openWebsite() const;
 
@@ -89,6 +92,8 @@ class Shell {
     std::weak_ptr<aboutTavrel> about_;
     std::weak_ptr<helpWindow> help_;
     bool writeFailureShown_ = false;
+    // Cleared on destruction, so a task posted for later does nothing.
+    std::shared_ptr<Shell*> self_ = std::make_shared<Shell*>(this);
 };
 
 }  // namespace tavrel::app

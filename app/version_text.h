@@ -4,7 +4,9 @@
 // and beta builds) and the build line.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tavrel/platform/application.h"
 
@@ -14,5 +16,19 @@ double versionNumber(int major, int minor, int bug);
 double versionNumber(const platform::AppVersion& v);
 std::string versionText(const platform::AppVersion& v);
 std::string buildText(const platform::AppVersion& v);
+
+// What a version file announces.
+struct VersionFile {
+    double available = 0;  // the 12-digit number
+    std::string shown;     // the version as shown to the user
+};
+
+// A server's reply read as a version file, or none when it is not one. Only
+// two things are read: the digits before the first "*" and, after it, a
+// short plain text up to the next "*" or line end (letters, digits, spaces
+// and . - + _ ( ), at most kMaxShown characters). Whatever follows is never
+// looked at, so no markup or control text from a server reaches the window.
+inline constexpr std::size_t kMaxShown = 32;
+std::optional<VersionFile> readVersionFile(std::string_view reply);
 
 }  // namespace tavrel::app

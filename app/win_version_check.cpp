@@ -1,8 +1,10 @@
 // The version file holds the latest version's 12-digit number, "*", the
-// version as shown to the user, and optionally "*" and more. A reply that is
-// not a 2xx page beginning with a number is a failed check, shown with the
-// connection-failure text and the status code. Every handler wraps its body:
-// a failure shows its fixed text and leaves the window as it was.
+// version as shown to the user, and optionally "*" and more. The reply is
+// data: only the number and the short shown text are read from it, and a
+// reply that is not a 2xx page holding them is a failed check, shown with the
+// connection-failure text and the program's own error code. Every handler
+// wraps its body: a failure shows its fixed text and leaves the window as it
+// was.
 #include "app/win_version_check.h"
 
 #include "app/number_text.h"
@@ -18,9 +20,6 @@ namespace {
 
 using Kind = ShellControlKind;
 
-// The most of a reply that is looked at; a longer body is not read further.
-constexpr std::size_t kMaxBody = 64 * 1024;
-
 // clang-format off
 constexpr ShellControlDesign kWinVersionCheck[] = {
     {"ProgressWheel1", Kind::ProgressWheel, "", 96,  82, 16,  16, "",          0, 0},
@@ -29,14 +28,6 @@ constexpr ShellControlDesign kWinVersionCheck[] = {
     {"PBcancel",       Kind::PushButton,    "", 9,   79, 80,  20, "Cancel",    0, 0},
 };
 // clang-format on
-
-bool beginsWithNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i < text.size() && text[i] == '.') ++i;
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
-}
 
 }  // namespace
 
@@ -78,12 +69,19 @@ void WinVersionCheck::checkForUpdate() {
         if (outstanding_) return;
         outstanding_ = true;
         try {
-            http.get(shell_.updateHost() + std::string(kVersionFilePath));
+            http.get(shell_.updateAddress(kVersionFilePath));
         } catch (...) {
             outstanding_ = false;
             throw;
         }
     });
+}
+
+void WinVersionCheck::hearNoMore() {
+    http.onPageReceived = nullptr;
+    http.onReceiveProgress = nullptr;
+    http.onError = nullptr;
+    outstanding_ = false;
 }
 
 void WinVersionCheck::Window_Open() {
@@ -101,23 +99,20 @@ void WinVersionCheck::http_ReceiveProgress() {
 void WinVersionCheck::http_PageReceived(int status, const std::string& reply) {
     outstanding_ = false;
     shell_.guarded("failed in WinVersionCheck.http.PageRecieved", [&] {
-        const std::string_view body = std::string_view(reply).substr(0, kMaxBody);
-        const std::size_t star = body.find('*');
-        const std::string_view latest = body.substr(0, star);
         // An error page or a reply that is no version file is a failed check,
         // never a claim that this version is newer.
-        if (status < 200 || status > 299 || !beginsWithNumber(latest)) {
-            showFailure(status);
+        if (status < 200 || status > 299) {
+            showFailure(platform::code(platform::HttpError::ServerStatus));
             return;
         }
-        const double available = leadingNumber(latest);
-        std::string shown;
-        if (star != std::string_view::npos) {
-            const std::string_view rest = body.substr(star + 1);
-            shown = std::string(rest.substr(0, rest.find('*')));
-            while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r'))
-                shown.pop_back();
+        const std::optional<VersionFile> file =
+            readVersionFile(std::string_view(reply).substr(0, platform::kHttpMaxReplyBytes));
+        if (!file) {
+            showFailure(platform::code(platform::HttpError::NotAVersionFile));
+            return;
         }
+        const double available = file->available;
+        const std::string& shown = file->shown;
         const double current = versionNumber(app().version());
         ProgressWheel1.setVisible(false);
         if (current < available) {

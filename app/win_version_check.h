@@ -25,6 +25,8 @@ class WinVersionCheck : public platform::Window {
     // answer will do for both).
     void checkForUpdate();
     bool checking() const { return outstanding_; }
+    // Drops the answer of a request still under way (the shell is going).
+    void hearNoMore();
 
     platform::ProgressWheel& ProgressWheel1;
     platform::Label& StaticText1;

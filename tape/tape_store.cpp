@@ -1,23 +1,21 @@
 // Lines travel CR-ended in the tape and LF-ended in the file. Appends go
-// through an unbuffered append-mode handle: one write per call, always at
-// the file's end. Whole-file writes (repairs, replace) go to a file beside
-// tape.txt that is then renamed over it, so tape.txt is never half written.
+// through an append-mode descriptor under an advisory lock: one write per
+// call, always at the file's end. Whole-file writes (repairs, replace) go to
+// a unique file beside tape.txt (beside a link's target) that is then renamed
+// over it, so tape.txt is never half written; the lock on the old file is
+// held until the rename, and every writer checks under its lock that the
+// path still names its file, so a rename never strands a writer on the old
+// one.
 #include "tape/tape_store.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "files/safe_file.h"
 
 namespace tavrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string systemReason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
 
 // Printable UTF-8: no control characters but the tab, well-formed sequences.
 bool isTextLine(std::string_view line) {
@@ -59,10 +57,11 @@ bool isTextLine(std::string_view line) {
 
 struct SplitText {
     std::vector<std::string_view> lines;
-    bool dropped = false;  // an incomplete last line, or a line that is not text, and what follows
+    bool cutLast = false;  // an incomplete last line
 };
 
-// CR, LF and CR LF all end a line; only whole lines count.
+// CR, LF and CR LF all end a line; only whole lines count, and a line that is
+// not text is left out on its own.
 SplitText splitLines(std::string_view all) {
     SplitText r;
     std::size_t start = 0;
@@ -70,15 +69,11 @@ SplitText splitLines(std::string_view all) {
         const char c = all[i];
         if (c != '\n' && c != '\r') continue;
         const std::string_view line = all.substr(start, i - start);
-        if (!isTextLine(line)) {
-            r.dropped = true;
-            return r;
-        }
-        r.lines.push_back(line);
+        if (isTextLine(line)) r.lines.push_back(line);
         if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < all.size()) r.dropped = true;
+    if (start < all.size()) r.cutLast = true;
     return r;
 }
 
@@ -91,57 +86,28 @@ std::string fileText(std::string_view tapeText) {
 
 }  // namespace
 
+constexpr const char* kNotATape = "is not a tape (it holds binary data), so it is left as it is";
+
+bool TapeStore::beginsAsTape(std::string_view head) {
+    // A tape never holds a NUL; binary files (pictures, documents, archives,
+    // UTF-16 text) do, early. A run of NULs at the end is what a system crash
+    // leaves of a tape's last write, so it does not count.
+    while (!head.empty() && head.back() == '\0') head.remove_suffix(1);
+    return head.find('\0') == std::string_view::npos;
+}
+
 TapeStore::~TapeStore() {
     close();
 }
 
 void TapeStore::close() {
-    if (out_) std::fclose(out_);
-    out_ = nullptr;
+    files::closeFile(fd_);
+    fd_ = -1;
 }
 
 bool TapeStore::fail(const std::string& reason) {
-    error_ = file_.string() + ": " + reason;
+    error_ = reason.starts_with(file_.string()) ? reason : file_.string() + ": " + reason;
     return false;
-}
-
-bool TapeStore::open(std::string& savedTape) {
-    close();
-    savedTape.clear();
-    error_.clear();
-
-    std::string all;
-    bool repair = false;
-    std::error_code ec;
-    if (fs::is_regular_file(file_, ec)) {
-        std::ifstream in(file_, std::ios::binary);
-        const std::uintmax_t size = fs::file_size(file_, ec);
-        if (in && !ec) {
-            const bool tailOnly = size > kReadLimit;
-            if (tailOnly) in.seekg(static_cast<std::streamoff>(size - kReadLimit));
-            all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (tailOnly) {
-                // The read began inside a line: start at the next whole one.
-                const std::size_t cut = all.find_first_of("\r\n");
-                all.erase(0, cut == std::string::npos ? all.size() : cut + 1);
-                repair = true;
-            }
-        }
-    }
-
-    SplitText split = splitLines(all);
-    repair = repair || split.dropped;
-    std::size_t first = 0;
-    if (split.lines.size() > kLimit) {
-        first = split.lines.size() - kLimit;
-        repair = true;
-    }
-    for (std::size_t i = first; i < split.lines.size(); ++i) {
-        savedTape.append(split.lines[i]);
-        savedTape += '\r';
-    }
-    if (repair && !writeBeside(fileText(savedTape))) return false;
-    return openForAppend();
 }
 
 bool TapeStore::openForAppend() {
@@ -151,42 +117,129 @@ bool TapeStore::openForAppend() {
         fs::create_directories(file_.parent_path(), ec);
         if (ec) return fail(ec.message());
     }
-    errno = 0;
-    out_ = std::fopen(file_.c_str(), "ab");
-    if (!out_) return fail(systemReason());
-    // Unbuffered: each append is one write of its own lines.
-    std::setvbuf(out_, nullptr, _IONBF, 0);
+    std::string why;
+    auto handle = files::openRegular(file_, files::Access::ReadAppendCreate, why);
+    if (!handle) return fail(why);
+    fd_ = handle->release();
+    return true;
+}
+
+bool TapeStore::lockCurrent() {
+    if (fd_ < 0 && !openForAppend()) return false;
+    // A rename by another program between the check and the lock is seen at
+    // the next round; a handful of rounds is plenty.
+    for (int round = 0; round < 16; ++round) {
+        std::string why;
+        if (!files::lockExclusive(fd_, why)) return fail(why);
+        if (files::sameFile(fd_, file_)) return true;
+        if (!openForAppend()) return false;  // closing drops the old lock
+    }
+    return fail("the file keeps being replaced");
+}
+
+void TapeStore::unlock() {
+    files::unlock(fd_);
+}
+
+bool TapeStore::open(std::string& savedTape) {
+    savedTape.clear();
+    error_.clear();
+    if (!openForAppend() || !lockCurrent()) return false;
+
+    std::string why;
+    bool tailOnly = false;
+    const auto head = files::readHead(fd_, kTapeCheckBytes, why);
+    if (!head) {
+        unlock();
+        return fail(why);
+    }
+    if (!beginsAsTape(*head)) {
+        unlock();
+        close();
+        return fail(kNotATape);
+    }
+    auto all = files::readTail(fd_, kReadLimit, tailOnly, why);
+    if (!all) {
+        unlock();
+        return fail(why);
+    }
+    bool repair = false;
+    if (tailOnly) {
+        // The read began inside a line: start at the next whole one.
+        const std::size_t cut = all->find_first_of("\r\n");
+        all->erase(0, cut == std::string::npos ? all->size() : cut + 1);
+        repair = true;
+    }
+
+    const SplitText split = splitLines(*all);
+    repair = repair || split.cutLast;
+    std::size_t first = 0;
+    if (split.lines.size() > kLimit) {
+        first = split.lines.size() - kLimit;
+        repair = true;
+    }
+    for (std::size_t i = first; i < split.lines.size(); ++i) {
+        savedTape.append(split.lines[i]);
+        savedTape += '\r';
+    }
+    if (repair) {
+        // Still under the lock: no other writer's line can fall between the
+        // read and the rename. Then the new file is the one kept.
+        const bool written = writeBeside(fileText(savedTape));
+        unlock();
+        if (!written) return false;
+        return openForAppend();
+    }
+    unlock();
     return true;
 }
 
 bool TapeStore::append(std::string_view tapeText) {
-    if (!out_) return fail("not open");
+    if (fd_ < 0) return fail("not open");
     if (tapeText.empty()) return true;
     const std::string lines = fileText(tapeText);
-    errno = 0;
-    if (std::fwrite(lines.data(), 1, lines.size(), out_) != lines.size())
-        return fail(systemReason());
-    return true;
+    if (!lockCurrent()) return false;
+    std::string why;
+    const bool written = files::writeAll(fd_, lines, why);
+    unlock();
+    return written || fail(why);
 }
 
 bool TapeStore::clear() {
-    close();
-    errno = 0;
-    std::FILE* f = std::fopen(file_.c_str(), "wb");
-    if (!f) return fail(systemReason());
-    std::fclose(f);
-    return openForAppend();
+    if (!lockCurrent()) return false;
+    std::string why;
+    const bool emptied = files::truncateToEmpty(fd_, why);
+    unlock();
+    return emptied || fail(why);
+}
+
+bool TapeStore::isTapeOrMissing() {
+    bool missing = false;
+    std::string why;
+    auto in = files::openRegular(file_, files::Access::Read, why, &missing);
+    if (missing) return true;
+    if (!in) return fail(why);
+    const auto head = files::readHead(in->fd(), kTapeCheckBytes, why);
+    if (!head) return fail(why);
+    if (!beginsAsTape(*head)) return fail(kNotATape);
+    return true;
 }
 
 bool TapeStore::replace(std::string_view tapeText) {
-    close();
-    if (!writeBeside(fileText(tapeText))) return false;
+    error_.clear();
+    if (fd_ < 0 && !isTapeOrMissing()) return false;
+    if (!lockCurrent()) return false;
+    const bool written = writeBeside(fileText(tapeText));
+    unlock();
+    if (!written) return false;
     return openForAppend();
 }
 
 bool TapeStore::remove() {
     close();
     std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file_, ec))) return true;
+    if (!isTapeOrMissing()) return false;
     fs::remove(file_, ec);
     if (ec) return fail(ec.message());
     return true;
@@ -198,24 +251,8 @@ bool TapeStore::writeBeside(std::string_view text) {
         fs::create_directories(file_.parent_path(), ec);
         if (ec) return fail(ec.message());
     }
-    fs::path temp = file_;
-    temp += ".tmp";
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return fail(systemReason());
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const std::string reason = systemReason();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        fs::remove(temp, ec);
-        return fail(written ? systemReason() : reason);
-    }
-    fs::rename(temp, file_, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::remove(temp, ec);
-        return fail(why);
-    }
+    std::string why;
+    if (!files::replaceContents(file_, text, why)) return fail(why);
     return true;
 }
 

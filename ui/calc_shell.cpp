@@ -3,6 +3,7 @@
 // the mouse-over transparency timer. The saved state comes from and goes to
 // windowPrefs; the transparency choice is read from `transparency` at every
 // step, so a change made meanwhile takes effect within the fade.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -68,13 +69,22 @@ void calcWin::sizeWindow() {
         auto flag = [this](std::string_view name, bool fallback) {
             return windowPrefs ? windowPrefs->boolean(name, fallback) : fallback;
         };
-        setPosition(pref("winLeft", 15), pref("winTop", 50));
-        tape.selfHeight = pref("selfHeight", 600);
+        // Stored places and sizes are read as the nearest usable ones: a
+        // hand-edited 2147483647 must not wrap into a negative size.
+        const auto screens = app().services().desktop().screens();
+        const int reach =
+            screens.empty() ? 16384
+                            : std::max(screens.front().bounds.width, screens.front().bounds.height);
+        setPosition(std::clamp(pref("winLeft", 15), -reach, reach),
+                    std::clamp(pref("winTop", 50), -reach, reach));
+        tape.selfHeight =
+            std::clamp(pref("selfHeight", 600), kMinimumHeight,
+                       std::max(kTapeHeightAtMinimum,
+                                screens.empty() ? reach : screens.front().bounds.height));
         if (flag("tapeVisible", true)) tape.push();
         if (flag("minimize", true)) minimize.push();
         // Keep the window on the main screen, as the saved place may lie on a
         // screen that is gone.
-        const auto screens = app().services().desktop().screens();
         if (!screens.empty()) {
             const platform::Screen& s = screens.front();
             int l = left();

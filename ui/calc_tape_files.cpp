@@ -41,6 +41,10 @@ void calcWin::startTape() {
     Tape1.clear();
     Tape1.kept().showSaved(saved);
     Tape1.kept().onFailure = [this](const std::string& reason) { tapeNotSaved(reason); };
+    // One event's lines (one step) reach the file as one append.
+    Tape1.kept().defer = [this](std::function<void()> task) {
+        app().services().eventLoop().post(std::move(task));
+    };
     if (writable)
         Tape1.kept().keepIn(std::move(store));
     else

@@ -59,6 +59,28 @@ std::size_t writeHeader(char* data, std::size_t size, std::size_t count, void* u
     return n;
 }
 
+// curl's many codes folded into the program's few.
+HttpError failureOf(CURLcode rc) {
+    switch (rc) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpError::TimedOut;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return HttpError::AddressRefused;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return HttpError::SecureChannel;
+        default:
+            return HttpError::CouldNotConnect;
+    }
+}
+
 int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->stop->load() ? 1 : 0;
 }
@@ -78,18 +100,19 @@ void fetch(CurlHttp::Shared& shared, Finished job, CurlHttpOptions options,
     Transfer t;
     t.limit = options.maxBodyBytes;
     t.stop = &shared.stop;
-    CURL* h = curl_easy_init();
-    CURLcode rc = CURLE_FAILED_INIT;
+    const std::optional<std::string> address = webAddress(job.url);
+    CURL* h = address ? curl_easy_init() : nullptr;
+    CURLcode rc = address ? CURLE_FAILED_INIT : CURLE_UNSUPPORTED_PROTOCOL;
     if (h) {
         const long timeout = static_cast<long>(options.timeout.count());
-        curl_easy_setopt(h, CURLOPT_URL, job.url.c_str());
-        curl_easy_setopt(h, CURLOPT_DEFAULT_PROTOCOL, "http");
+        curl_easy_setopt(h, CURLOPT_URL, address->c_str());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect never leaves https (certificates checked, curl's default).
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout);
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout);  // the whole transfer
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeout);
         curl_easy_setopt(h, CURLOPT_USERAGENT, "tavrel");
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeBody);
@@ -109,7 +132,7 @@ void fetch(CurlHttp::Shared& shared, Finished job, CurlHttpOptions options,
         curl_easy_cleanup(h);
     }
     if (rc != CURLE_OK) {
-        job.error = static_cast<int>(rc);
+        job.error = code(failureOf(rc));
     } else {
         job.body = std::move(t.body);
         job.headers = std::move(t.headers);

@@ -1,13 +1,11 @@
 // Headless services: records and scripted answers; files are real files.
 #include "tavrel/platform/headless/headless_services.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <fstream>
 #include <sstream>
 
+#include "files/safe_file.h"
 #include "tavrel/platform/headless/headless_event_loop.h"
 #include "tavrel/platform/window.h"
 
@@ -41,64 +39,39 @@ bool HeadlessFiles::exists(const fs::path& file) const {
 }
 
 std::optional<std::vector<std::string>> HeadlessFiles::readLines(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
+    std::string error;
+    auto in = files::openRegular(file, files::Access::Read, error);
     if (!in) return std::nullopt;
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto all = files::readHead(in->fd(), kMaxReadBytes, error);
+    if (!all) return std::nullopt;
+    // A line cut by the limit is no line.
+    const bool cut = all->size() == kMaxReadBytes;
     std::vector<std::string> lines;
     std::string line;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        char c = all[i];
+    for (std::size_t i = 0; i < all->size(); ++i) {
+        char c = (*all)[i];
         if (c == '\r' || c == '\n') {
             lines.push_back(std::move(line));
             line.clear();
-            if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+            if (c == '\r' && i + 1 < all->size() && (*all)[i + 1] == '\n') ++i;
         } else {
             line += c;
         }
     }
-    if (!line.empty()) lines.push_back(std::move(line));
+    if (!line.empty() && !cut) lines.push_back(std::move(line));
     return lines;
 }
 
-namespace {
-
-// The new contents reach the disk before they replace the old file, so a
-// system crash right after the move cannot leave an empty file behind.
-bool syncToDisk(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-}  // namespace
-
 bool HeadlessFiles::writeLines(const fs::path& file, const std::vector<std::string>& lines) {
-    // Written beside the file and moved over it, so a failed write never
-    // leaves a half-written file where the old one was.
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& l : lines) out << l << '\n';
-        out.flush();
-        out.close();
-        if (!out || !syncToDisk(temp)) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
+    // A unique file beside the target, flushed and renamed over it: a failed
+    // write never leaves a half-written file, and a link stays a link.
+    std::string text;
+    for (const auto& l : lines) {
+        text += l;
+        text += '\n';
     }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
-    return true;
+    std::string error;
+    return files::replaceContents(file, text, error);
 }
 
 bool HeadlessFiles::remove(const fs::path& file) {

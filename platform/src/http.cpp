@@ -4,6 +4,41 @@
 
 namespace tavrel::platform {
 
+namespace {
+
+// The host of "host[:port][/path]": "[::1]" keeps its brackets.
+std::string_view hostOf(std::string_view rest) {
+    const std::size_t end = rest.find_first_of("/?#");
+    std::string_view authority = rest.substr(0, end);
+    if (authority.find('@') != std::string_view::npos) return {};  // no user info
+    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
+
+bool isLoopback(std::string_view host) {
+    return host == "127.0.0.1" || host == "[::1]";
+}
+
+}  // namespace
+
+std::optional<std::string> webAddress(std::string_view address) {
+    constexpr std::string_view kHttps = "https://";
+    constexpr std::string_view kHttp = "http://";
+    if (address.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+    if (address.starts_with(kHttps)) {
+        if (hostOf(address.substr(kHttps.size())).empty()) return std::nullopt;
+        return std::string(address);
+    }
+    if (address.starts_with(kHttp)) {
+        if (!isLoopback(hostOf(address.substr(kHttp.size())))) return std::nullopt;
+        return std::string(address);
+    }
+    if (address.find("://") != std::string_view::npos) return std::nullopt;
+    const std::string_view host = hostOf(address);
+    if (host.empty()) return std::nullopt;
+    return std::string(isLoopback(host) ? kHttp : kHttps) + std::string(address);
+}
+
 HttpClient::HttpClient(HttpTransport& transport)
     : transport_(transport), self_(std::make_shared<HttpClient*>(this)) {}
 

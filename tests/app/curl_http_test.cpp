@@ -81,7 +81,7 @@ TEST(CurlHttpTest, OnlyWebAddressesAreFetched) {
     Heard heard;
     http.get("file:///etc/hostname", recordInto(heard));
     ASSERT_TRUE(turnUntil(host, [&] { return http.outstanding() == 0; }));
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"error 1"}));  // unsupported protocol
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"error 3"}));  // address refused
 }
 
 TEST(CurlHttpTest, DestroyedWhileWaitingEndsAtOnceAndDeliversNothing) {

@@ -1,7 +1,8 @@
 // A small HTTP server on 127.0.0.1 for the update check's tests: it answers
 // every request with one configured reply (status, body, an optional delay
-// before answering) and counts the requests. It runs on its own thread and
-// stops when destroyed.
+// before answering) and counts the requests. A hostile reply can also be
+// endless (the body repeated until the client goes away) or dripped (one
+// byte, then a pause). It runs on its own thread and stops when destroyed.
 #pragma once
 
 #include <arpa/inet.h>
@@ -24,6 +25,8 @@ struct ServerReply {
     int status = 200;
     std::string body;
     std::chrono::milliseconds delay{0};
+    bool endless = false;               // no length; the body again and again
+    std::chrono::milliseconds drip{0};  // a pause after every byte
 };
 
 class HttpTestServer {
@@ -107,15 +110,32 @@ class HttpTestServer {
         const auto until = std::chrono::steady_clock::now() + reply_.delay;
         while (!stop_ && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::string head = "HTTP/1.1 " + std::to_string(reply_.status) +
-                           " Reply\r\nContent-Type: text/plain\r\nContent-Length: " +
-                           std::to_string(reply_.body.size()) + "\r\nConnection: close\r\n\r\n";
-        std::string all = head + reply_.body;
-        for (std::size_t sent = 0; sent < all.size() && !stop_;) {
+        std::string head =
+            "HTTP/1.1 " + std::to_string(reply_.status) + " Reply\r\nContent-Type: text/plain\r\n";
+        if (!reply_.endless)
+            head += "Content-Length: " + std::to_string(reply_.body.size()) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        if (!sendAll(c, head)) return;
+        if (reply_.drip.count() > 0) {
+            for (char ch : reply_.body) {
+                if (stop_ || !sendAll(c, std::string(1, ch))) return;
+                std::this_thread::sleep_for(reply_.drip);
+            }
+            return;
+        }
+        do {
+            if (!sendAll(c, reply_.body)) return;
+        } while (reply_.endless && !stop_);
+    }
+
+    bool sendAll(int c, const std::string& all) {
+        for (std::size_t sent = 0; sent < all.size();) {
+            if (stop_) return false;
             ssize_t n = ::send(c, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<std::size_t>(n);
         }
+        return true;
     }
 
     ServerReply reply_;

@@ -385,7 +385,7 @@ TEST(Commands, WebsiteOpensTheProductPage) {
     f.start();
     f.app.runMenuCommand("Helptavrelwebsite");
     EXPECT_EQ(f.host.system().openedUrls(),
-              std::vector<std::string>{"http://www.tavrel.org/tavrel/"});
+              std::vector<std::string>{"https://www.tavrel.org/tavrel/"});
 }
 
 TEST(Commands, QuitClosesTheCalculatorAndSavesItsState) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,15 +168,98 @@ TEST(PrefStoreFolderTest, FolderThatDoesNotExistReadsDefaultsAndRefusesToWrite) 
     EXPECT_FALSE(fs::exists(dir.path / "gone"));
 }
 
-// The old file must stay whole whatever stops the new one on its way.
-TEST_F(PrefStoreTest, WriteThatCannotStartLeavesTheOldFile) {
-    dir.write("tavrel.Prefs", "trans\n40\n");
-    store.InitPrefFile(kPrefsFileName);
-    fs::create_directory(dir.path / "tavrel.Prefs.tmp");  // the new file has no place
-    store.SetPrefNumber("trans", 90);
-    EXPECT_THROW(store.WritePrefsFile(), PrefWriteError);
-    EXPECT_EQ(dir.read("tavrel.Prefs"), "trans\n40\n");
+ino_t inodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
+
+// A planted tavrel.Prefs.tmp, a folder or a link to another file, is neither
+// in the way nor followed: the temporary file has a name of its own.
+TEST_F(PrefStoreTest, PlantedTemporaryNamesAreNeitherFollowedNorInTheWay) {
+    dir.write("tavrel.Prefs", "trans\n40\n");
+    dir.write("victim.txt", "precious\n");
+    fs::create_symlink(dir.path / "victim.txt", dir.path / "tavrel.Prefs.tmp");
+    store.InitPrefFile(kPrefsFileName);
+    store.SetPrefNumber("trans", 90);
+    store.WritePrefsFile();
+    EXPECT_EQ(dir.read("tavrel.Prefs"), "trans\n90\n");
+    EXPECT_EQ(dir.read("victim.txt"), "precious\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3)
+        << "no temporary file left behind";
+}
+
+// A link to the preferences stays a link; its target takes the new contents.
+TEST_F(PrefStoreTest, ALinkedFileIsWrittenThrough) {
+    fs::create_directories(dir.path / "dotfiles");
+    dir.write("dotfiles/tavrel.Prefs", "trans\n40\n");
+    fs::create_symlink(fs::path("dotfiles") / "tavrel.Prefs", file());
+    store.InitPrefFile(kPrefsFileName);
+    EXPECT_EQ(store.GetPrefNumber("trans", 75), 40);
+    store.SetPrefNumber("trans", 90);
+    store.WritePrefsFile();
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(dir.read("dotfiles/tavrel.Prefs"), "trans\n90\n");
+}
+
+// Only the first MiB of a huge file is read (100 MB once took 3 s and 514 MB).
+TEST_F(PrefStoreTest, OnlyTheFirstMebibyteIsRead) {
+    std::string big = "trans\n40\n";
+    while (big.size() < (3u << 20)) big += "padding\n0123456789012345678901234567890123456789\n";
+    big += "late\n7\n";
+    dir.write("tavrel.Prefs", big);
+    store.InitPrefFile(kPrefsFileName);
+    EXPECT_EQ(store.GetPrefNumber("trans", 75), 40);
+    EXPECT_EQ(store.GetPrefNumber("late", 1), 1) << "beyond the first MiB";
+    EXPECT_LE(store.prefNames().size(), (1u << 20) / 8);
+}
+
+// A path that exists but cannot be read holds the user's settings (or is no
+// file at all): it is never replaced, reads give their defaults, and every
+// write says why; a FIFO never blocks the start.
+struct UnreadableCase {
+    const char* label;
+    void (*make)(const fs::path&);
+    bool needsNonRoot;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class PrefUnreadableTest : public PrefStoreTest,
+                           public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(PrefUnreadableTest, IsNeverReplaced) {
+    const UnreadableCase& c = GetParam();
+    if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    c.make(file());
+    const fs::file_type kind = fs::status(file()).type();
+    store.InitPrefFile(kPrefsFileName);
+    EXPECT_EQ(store.GetPrefNumber("trans", 75), 75);
+    store.SetPrefNumber("trans", 90);
+    try {
+        store.WritePrefsFile();
+        ADD_FAILURE() << "the write must fail";
+    } catch (const PrefWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be read"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::status(file()).type(), kind) << "still what it was";
+    if (c.needsNonRoot) {
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(dir.read("tavrel.Prefs"), "trans\n40\n");
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Paths, PrefUnreadableTest, ::testing::Values(
+    UnreadableCase{"Folder",       [](const fs::path& p) { fs::create_directory(p); },                 false},
+    UnreadableCase{"Fifo",         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+    UnreadableCase{"NoPermission", [](const fs::path& p) {
+                                       std::ofstream(p) << "trans\n40\n";
+                                       fs::permissions(p, fs::perms::none);
+                                   },                                                                   true}),
+    [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 // The preferences window writes at every start; a write that would change
 // nothing must not touch the disk (a flush each), yet a file removed behind
@@ -183,15 +267,15 @@ TEST_F(PrefStoreTest, WriteThatCannotStartLeavesTheOldFile) {
 TEST_F(PrefStoreTest, WriteThatChangesNothingLeavesTheFileAlone) {
     dir.write("tavrel.Prefs", "trans\n40\n");
     store.InitPrefFile(kPrefsFileName);
-    fs::create_directory(dir.path / "tavrel.Prefs.tmp");  // any real write would fail
+    const ino_t before = inodeOf(file());
     store.SetPrefNumber("trans", 40);
-    EXPECT_NO_THROW(store.WritePrefsFile());
-    store.SetPrefNumber("trans", 41);
-    EXPECT_THROW(store.WritePrefsFile(), PrefWriteError);
-    fs::remove(dir.path / "tavrel.Prefs.tmp");
     store.WritePrefsFile();
+    EXPECT_EQ(inodeOf(file()), before) << "a real write renames a new file in";
+    store.SetPrefNumber("trans", 41);
+    store.WritePrefsFile();
+    EXPECT_NE(inodeOf(file()), before);
     EXPECT_EQ(dir.read("tavrel.Prefs"), "trans\n41\n");
-    fs::remove(dir.path / "tavrel.Prefs");
+    fs::remove(file());
     store.WritePrefsFile();
     EXPECT_EQ(dir.read("tavrel.Prefs"), "trans\n41\n");
 }
@@ -222,7 +306,8 @@ TEST_F(PrefStoreTest, WriteInterruptedHalfWayLeavesTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the failure must reach the caller";
     EXPECT_EQ(dir.read("tavrel.Prefs"), old);
-    EXPECT_FALSE(fs::exists(dir.path / "tavrel.Prefs.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1)
+        << "no temporary file left behind";
 }
 
 }  // namespace

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Sizing, Restore, ::testing::Values(
     RestoreCase{"SavedHeight",       {{"selfHeight", "700"}},                        15,   50,  700, true,  343},
     RestoreCase{"Reduced",           {{"Minimize", "false"}, {"tapeVisible", "true"}}, 15, 50,  86,  false, 0},
     RestoreCase{"NoTape",            {{"tapeVisible", "false"}},                     15,   50,  355, false, 0},
-    RestoreCase{"ReducedNoTape",     {{"Minimize", "false"}, {"tapeVisible", "false"}}, 15, 50, 86,  false, 0}),
+    RestoreCase{"ReducedNoTape",     {{"Minimize", "false"}, {"tapeVisible", "false"}}, 15, 50, 86,  false, 0},
+    RestoreCase{"HugeHeight",        {{"selfHeight", "2147483647"}},                 15,   38,  900, true,  543},
+    RestoreCase{"NegativeHeight",    {{"selfHeight", "-2147483648"}, {"tapeVisible", "false"}}, 15, 50, 355, false, 0},
+    RestoreCase{"HugePlace",         {{"winLeft", "2147483647"}, {"winTop", "2147483647"}},   1193, 300, 600, true, 243},
+    RestoreCase{"HugeNegativePlace", {{"winLeft", "-2147483648"}, {"winTop", "-2147483648"}}, 0,    38,  600, true, 243}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 

@@ -128,6 +128,7 @@ TEST_P(KeepTapeAtStart, TheStoredSettingKeepsOrRemovesTheTapeFile) {
     ASSERT_TRUE(std::filesystem::exists(f.tapeFile())) << "the window opens keeping its tape";
     f.start();
     f.type("2+3=");
+    f.host.loop().runPending();  // a step's lines reach the file at the loop's turn
     EXPECT_EQ(f.win().keepTape(), c.kept);
     EXPECT_EQ(std::filesystem::exists(f.tapeFile()), c.kept);
     if (c.kept) {
@@ -165,6 +166,7 @@ TEST(StartUp, TheKeepTapeBoxStoresItsChoiceAndRemovesOrRestartsTheFile) {
     box.click();
     EXPECT_TRUE(testing::savedPrefs(f.host.files())->GetPrefBoolean("keepTape", false));
     f.type("+1=");
+    f.host.loop().runPending();  // a step's lines reach the file at the loop's turn
     std::ifstream in(f.tapeFile());
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     // Turned on again, the file starts with the tape as it stood.
@@ -271,6 +273,25 @@ TEST(ShutDown, FailedWriteIsShownAndTheProgramStillQuits) {
     EXPECT_EQ(f.host.system().messages()[0].rfind("Your settings could not be saved", 0), 0u);
     EXPECT_TRUE(f.host.loop().quitRequested());
     EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// A preferences path that cannot be read (here a folder) is there from the
+// start: the window still opens with the defaults, the user is told once,
+// and the path is never replaced.
+TEST(StartUp, AnUnreadablePreferencesPathStillOpensTheWindowAndIsToldOnce) {
+    AppFixture f;
+    const auto file = f.dir.path / std::string(kPrefsFileName);
+    std::filesystem::create_directories(file / "inside");
+    f.start();
+    EXPECT_TRUE(f.win().visible());
+    EXPECT_EQ(f.win().left(), 15);
+    f.type("2+3=");
+    EXPECT_EQ(f.win().EditFract1.text(), "5.0");
+    f.win().closeByUser();
+    ASSERT_EQ(f.host.system().messages().size(), 1u) << f.host.system().messages().back();
+    EXPECT_NE(f.host.system().messages()[0].find("cannot be read"), std::string::npos);
+    EXPECT_TRUE(f.host.loop().quitRequested());
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 
 TEST(ShutDown, TermAndIntSignalsCloseTheWindowAsItsCloseBoxDoes) {

@@ -50,11 +50,20 @@ std::string replaced(std::string text, const std::string& host) {
 }
 
 const std::string kHuge = "000100090003*1.9.3*" + std::string(1 << 20, 'x');
-const std::string k404 = failure("404");
-const std::string k500 = failure("500");
-const std::string k200 = failure("200");
-const std::string k7 = failure("7");
-const std::string k28 = failure("28");
+std::string repeated(std::string_view part, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += part;
+    return all;
+}
+// The reply that crashed a text layout that took it as markup.
+const std::string kNestedTables = "000100090003*" + repeated("<table><tr><td>", 20000);
+const std::string kNestedAfterTheVersion = "000100090003*1.9.3\n" + repeated("<table>", 20000);
+const std::string kHtmlPage =
+    "000100090003*<h1>1.9.3</h1><img src=\"http://127.0.0.1/x.png\"><a href=\"x\">get</a>";
+const std::string kCouldNotConnect = failure("1");
+const std::string kTimedOut = failure("2");
+const std::string kServerStatus = failure("5");
+const std::string kNotAVersionFile = failure("6");
 
 class UpdateCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
@@ -69,9 +78,12 @@ TEST_P(UpdateCheckTest, AutomaticCheckShowsTheReply) {
     f.app.version() = {1, 9, 2, platform::ReleaseStage::Final, 5};
     f.calc->show();
 
+    const auto started = std::chrono::steady_clock::now();
     WinVersionCheck& w = f.shell->VersionCheck();  // its opening starts the check
     EXPECT_TRUE(w.ProgressWheel1.visible());
     ASSERT_TRUE(f.turnUntil([&] { return !w.checking(); }));
+    // The 400 ms deadline holds whatever the server does (a drip would take 1.8 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
 
     EXPECT_EQ(w.StaticText1.text(), replaced(c.text, host));
     EXPECT_EQ(w.PBmoreinfo.enabled(), c.moreInfo);
@@ -87,19 +99,28 @@ TEST_P(UpdateCheckTest, AutomaticCheckShowsTheReply) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Replies, UpdateCheckTest, ::testing::Values(
-    CheckCase{"newer",              Server::Up,      {200, "000100090003*1.9.3"},              kNewer,       true,  "Not Now", true},
-    CheckCase{"newer_with_notes",   Server::Up,      {200, "000100090003*1.9.3*notes\n"},      kNewer,       true,  "Not Now", true},
-    CheckCase{"newer_line_end",     Server::Up,      {200, "000100090003*1.9.3\r\n"},          kNewer,       true,  "Not Now", true},
-    CheckCase{"same",               Server::Up,      {200, "000100090002*1.9.2\n"},            kSame,        false, "OK",      false},
-    CheckCase{"older",              Server::Up,      {200, "000100080000*1.8"},                kWow,         false, "OK",      false},
-    CheckCase{"not_found",          Server::Up,      {404, "000100090003*1.9.3"},              k404.c_str(), false, "Cancel",  false},
-    CheckCase{"server_error",       Server::Up,      {500, ""},                                k500.c_str(), false, "Cancel",  false},
-    CheckCase{"garbage_body",       Server::Up,      {200, "<html>moved</html>"},              k200.c_str(), false, "Cancel",  false},
-    CheckCase{"empty_body",         Server::Up,      {200, ""},                                k200.c_str(), false, "Cancel",  false},
-    CheckCase{"huge_body_cut",      Server::Up,      {200, kHuge},                             kNewer,       true,  "Not Now", true},
-    CheckCase{"refused",            Server::Refused, {},                                       k7.c_str(),   false, "Cancel",  false},
-    CheckCase{"slow_past_time_out", Server::Up,      {200, "000100090003*1.9.3", std::chrono::milliseconds(3000)},
-                                                                                               k28.c_str(),  false, "Cancel",  false}),
+    CheckCase{"newer",                   Server::Up,      {200, "000100090003*1.9.3"},              kNewer,                   true,  "Not Now", true},
+    CheckCase{"newer_with_notes",        Server::Up,      {200, "000100090003*1.9.3*notes\n"},      kNewer,                   true,  "Not Now", true},
+    CheckCase{"newer_line_end",          Server::Up,      {200, "000100090003*1.9.3\r\n"},          kNewer,                   true,  "Not Now", true},
+    CheckCase{"same",                    Server::Up,      {200, "000100090002*1.9.2\n"},            kSame,                    false, "OK",      false},
+    CheckCase{"older",                   Server::Up,      {200, "000100080000*1.8"},                kWow,                     false, "OK",      false},
+    CheckCase{"not_found",               Server::Up,      {404, "000100090003*1.9.3"},              kServerStatus.c_str(),    false, "Cancel",  false},
+    CheckCase{"server_error",            Server::Up,      {500, ""},                                kServerStatus.c_str(),    false, "Cancel",  false},
+    CheckCase{"garbage_body",            Server::Up,      {200, "<html>moved</html>"},              kNotAVersionFile.c_str(), false, "Cancel",  false},
+    CheckCase{"empty_body",              Server::Up,      {200, ""},                                kNotAVersionFile.c_str(), false, "Cancel",  false},
+    CheckCase{"nested_markup",           Server::Up,      {200, kNestedTables},                     kNotAVersionFile.c_str(), false, "Cancel",  false},
+    CheckCase{"html_heading_image_link", Server::Up,      {200, kHtmlPage},                         kNotAVersionFile.c_str(), false, "Cancel",  false},
+    CheckCase{"shown_text_too_long",     Server::Up,      {200, "000100090003*" + std::string(40, '9')},
+                                                                                                    kNotAVersionFile.c_str(), false, "Cancel",  false},
+    CheckCase{"markup_after_is_unread",  Server::Up,      {200, kNestedAfterTheVersion},            kNewer,                   true,  "Not Now", true},
+    CheckCase{"huge_body_cut",           Server::Up,      {200, kHuge},                             kNewer,                   true,  "Not Now", true},
+    CheckCase{"endless_body_cut",        Server::Up,      {200, "000100090003*1.9.3*" + std::string(4096, 'x'), {}, true},
+                                                                                                    kNewer,                   true,  "Not Now", true},
+    CheckCase{"refused",                 Server::Refused, {},                                       kCouldNotConnect.c_str(), false, "Cancel",  false},
+    CheckCase{"slow_past_time_out",      Server::Up,      {200, "000100090003*1.9.3", std::chrono::milliseconds(3000)},
+                                                                                                    kTimedOut.c_str(),        false, "Cancel",  false},
+    CheckCase{"dripping_past_deadline",  Server::Up,      {200, "000100090003*1.9.3", {}, false, std::chrono::milliseconds(100)},
+                                                                                                    kTimedOut.c_str(),        false, "Cancel",  false}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
 
@@ -132,13 +153,29 @@ TEST(UpdateCheckFlowTest, MenuCommandShowsTheSheetAndButtonsReturnToTheCalculato
     w.PBmoreinfo.click();
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(f.host.system().openedUrls(),
-              std::vector<std::string>{"http://" + server.host() + "/tavrel/"});
+              std::vector<std::string>{"http://" + server.host() + "/tavrel/"})
+        << "plain http only because the host is 127.0.0.1";
 
     f.shell->checkForUpdateNow();
     ASSERT_TRUE(f.turnUntil([&] { return !w.checking(); }));
     EXPECT_EQ(server.requests(), 2);
     w.PBcancel.click();
     EXPECT_FALSE(w.visible());
+}
+
+// The application owns the update window, so it may outlive the shell (at
+// quit); an answer arriving then reaches no handler (it once used the gone
+// shell's preferences and crashed the desktop program).
+TEST(UpdateCheckFlowTest, AnAnswerAfterTheShellIsGoneReachesNothing) {
+    HttpTestServer server({200, "000100090003*1.9.3", std::chrono::milliseconds(100)});
+    ShellFixture f("updateHost\n" + server.host() + "\n", CurlHttpOptions{});
+    f.calc->show();
+    WinVersionCheck& check = f.shell->VersionCheck();
+    const std::string before = check.StaticText1.text();
+    f.shell.reset();
+    ASSERT_TRUE(f.turnUntil([&] { return f.curl->outstanding() == 0; }));
+    EXPECT_EQ(check.StaticText1.text(), before);
+    EXPECT_TRUE(f.host.system().messages().empty());
 }
 
 TEST(UpdateCheckFlowTest, FailureInsideAHandlerShowsItsTextAndTheProgramGoesOn) {
@@ -160,7 +197,42 @@ TEST(UpdateCheckFlowTest, DefaultHostWhenNoneIsStored) {
     EXPECT_EQ(f.shell->updateHost(), "www.tavrel.org");
     f.shell->VersionCheck();
     EXPECT_EQ(f.host.http().requests(),
-              std::vector<std::string>{"www.tavrel.org/tavrel/versionMac.txt"});
+              std::vector<std::string>{"https://www.tavrel.org/tavrel/versionMac.txt"});
+}
+
+// Plain http is spoken only to the machine itself; anything else is https or
+// refused, and a refused address is a failed check with its own code.
+TEST(UpdateCheckFlowTest, PlainHttpOnlyToTheMachineItself) {
+    struct Case {
+        const char* host;
+        const char* address;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"www.tavrel.org",        "https://www.tavrel.org/tavrel/versionMac.txt"},
+        {"example.com:8443",      "https://example.com:8443/tavrel/versionMac.txt"},
+        {"127.0.0.1:8080",        "http://127.0.0.1:8080/tavrel/versionMac.txt"},
+        {"[::1]:8080",            "http://[::1]:8080/tavrel/versionMac.txt"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/tavrel/versionMac.txt"},
+        {"127.0.0.10",            "https://127.0.0.10/tavrel/versionMac.txt"},
+        {"http://example.com",    ""},
+        {"http://127.0.0.1.example.com", ""},
+        {"http://user@127.0.0.1", ""},
+        {"file:///etc/passwd",    ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        EXPECT_EQ(platform::webAddress(std::string(c.host) + "/tavrel/versionMac.txt").value_or(""),
+                  c.address);
+    }
+
+    ShellFixture f("updateHost\nhttp://example.com\n", CurlHttpOptions{});
+    f.calc->show();
+    WinVersionCheck& w = f.shell->VersionCheck();
+    ASSERT_TRUE(f.turnUntil([&] { return !w.checking(); }));
+    EXPECT_EQ(w.StaticText1.text(),
+              "unable to connect to server please visit http://example.com/tavrel/ error # 3");
 }
 
 // The weekly check on the virtual clock: the stored time of the last check,
@@ -192,10 +264,9 @@ TEST_P(WeeklyCheckTest, TimerChecksAtMostOnceAWeek) {
     EXPECT_EQ(f.host.http().requests().size(), c.checks ? 1u : 0u);
     PrefStore stored(f.host.files());
     stored.InitPrefFile(kPrefsFileName);
-    if (c.checks) {
+    if (c.checks || !c.daysAgo || *c.daysAgo < 0) {
+        // Checked now; or the week starts now (a fresh install, a clock set back).
         EXPECT_EQ(stored.GetPrefDouble("lastUpdateCheck", 0), now);
-    } else if (!c.daysAgo) {
-        EXPECT_EQ(stored.GetPrefString("lastUpdateCheck", "none"), "none");
     } else {
         EXPECT_EQ(stored.GetPrefDouble("lastUpdateCheck", 0),
                   std::stod(std::to_string(now - *c.daysAgo * 86400)));
@@ -209,10 +280,27 @@ INSTANTIATE_TEST_SUITE_P(Days, WeeklyCheckTest, ::testing::Values(
     WeekCase{"six_days_ticked",      6.0,          true,  false},
     WeekCase{"exactly_a_week",       7.0,          true,  false},
     WeekCase{"never_checked",        std::nullopt, true,  false},
+    WeekCase{"stored_in_the_future", -30.0,        true,  false},
     WeekCase{"eight_days_unticked",  8.0,          false, false},
     WeekCase{"a_year_ticked",        365.0,        true,  true}),
     [](const auto& info) { return std::string(info.param.label); });
 // clang-format on
+
+// A message box while the window opens turns the loop before the timer has
+// its action; its one shot must not be lost with it.
+TEST(WeeklyCheckTest, ATimerThatFiredBeforeItWasWiredStillChecks) {
+    ShellFixture probe;
+    const double now = probe.host.clock().secondsSince1904();
+    ShellFixture f("lastUpdateCheck\n" + std::to_string(now - 8 * 86400) + "\n");
+    f.host.loop().advanceMs(5);  // the 1 ms shot passes with no action
+    EXPECT_TRUE(f.host.http().requests().empty());
+    f.shell->wireUpdateTimer();
+    EXPECT_TRUE(f.host.http().requests().empty()) << "not before the loop turns";
+    f.host.loop().advanceMs(5);
+    EXPECT_EQ(f.host.http().requests().size(), 1u);
+    f.host.loop().advanceMs(5);
+    EXPECT_EQ(f.host.http().requests().size(), 1u) << "once";
+}
 
 TEST(WeeklyCheckTest, DueCheckAsksTheServerOnceAndShowsANewerVersion) {
     HttpTestServer server({200, "000100090003*1.9.3"});

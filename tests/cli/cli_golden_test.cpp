@@ -1,10 +1,13 @@
 // Golden transcripts: whole sequences through the command-line program, keys
 // in, display (and state and tape) out, exactly as a user scripts them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,31 @@ TEST(CliTapeFile, AFileThatCannotBeWrittenIsReportedOnceAndFails) {
     const auto message = r.err.find("tavrel-cli: The tape cannot be saved: /dev/null/tape.txt: ");
     EXPECT_NE(message, std::string::npos) << r.err;
     EXPECT_EQ(message, r.err.rfind("The tape cannot be saved") - 12);  // only once
+}
+
+// A --tape-file that is no tape (a FIFO would block for ever, a photo was once
+// cut at its first NUL and rewritten) is refused at once and left as it is.
+TEST(CliTapeFile, APathThatIsNoTapeIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("tavrel-cli-not-a-tape-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string photo = std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01", 12) + "2.0\n";
+    std::ofstream(dir / "photo.jpg", std::ios::binary) << photo;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    for (const char* name : {"photo.jpg", "fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / name).string();
+        const CliRun r = runCli({"--tape-file=" + path, "2+1="});
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.out, "3.0\n");
+        EXPECT_NE(r.err.find("The tape cannot be saved: " + path + ": is not a"), std::string::npos)
+            << r.err;
+    }
+    std::ifstream in(dir / "photo.jpg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), photo);
+    fs::remove_all(dir);
 }
 
 // A caption reaches only a key the user can click: the trigonometry keys are

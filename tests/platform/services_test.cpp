@@ -1,6 +1,7 @@
 // Headless services: HTTP through the loop, clock, files, pictures, printing,
 // contextual menus.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -94,17 +95,28 @@ TEST(FilesTest, LinesRoundTripAndAnyLineEndReads) {
     EXPECT_FALSE(files.exists(prefs));
 }
 
-TEST(FilesTest, AFailedWriteKeepsTheOldFile) {
+TEST(FilesTest, OnlyRegularFilesAreReadAndWrittenAndTemporaryNamesAreUnique) {
     TempDir tmp;
     headless::HeadlessPlatform host({.preferencesFolder = tmp.path});
     Files& files = host.files();
     fs::path prefs = tmp.path / "tavrel.Prefs";
     ASSERT_TRUE(files.writeLines(prefs, {"old"}));
-    // The file's place is taken by a folder's neighbour that cannot be written.
+    // The old fixed temporary name, taken, is no longer in the way.
     fs::create_directory(tmp.path / "tavrel.Prefs.tmp");
-    EXPECT_FALSE(files.writeLines(prefs, {"new"}));
-    EXPECT_EQ(*files.readLines(prefs), (std::vector<std::string>{"old"}));
+    EXPECT_TRUE(files.writeLines(prefs, {"new"}));
+    EXPECT_EQ(*files.readLines(prefs), (std::vector<std::string>{"new"}));
+    // A folder or a FIFO is neither read (nor waited on) nor replaced.
+    fs::create_directory(tmp.path / "folder");
+    ASSERT_EQ(::mkfifo((tmp.path / "fifo").c_str(), 0600), 0);
+    for (const char* name : {"folder", "fifo"}) {
+        EXPECT_FALSE(files.readLines(tmp.path / name)) << name;
+        EXPECT_FALSE(files.writeLines(tmp.path / name, {"x"})) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(tmp.path / "folder"));
+    EXPECT_TRUE(fs::is_fifo(tmp.path / "fifo"));
     EXPECT_FALSE(files.writeLines(tmp.path / "no-such-folder" / "x", {"y"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 4)
+        << "no temporary file left behind";
 }
 
 TEST(PictureTest, SizesComeFromTheFileHeaderAndMissingFilesGiveNothing) {

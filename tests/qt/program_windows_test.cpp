@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QNetworkReply>
 #include <QTcpServer>
@@ -182,10 +183,29 @@ TEST(ProgramStart, UpdateCheckAgainstARefusedPortShowsTheFailure) {
     EXPECT_NE(text->text().find("unable to connect to server please visit 127.0.0.1:"),
               std::string::npos)
         << text->text();
-    // Refused, not misread: the host has no scheme, and must still be asked.
-    const std::string refused =
-        " error # " + std::to_string(static_cast<int>(QNetworkReply::ConnectionRefusedError));
-    EXPECT_TRUE(text->text().ends_with(refused)) << text->text();
+    // Refused, not misread: the host has no scheme, and must still be asked;
+    // the code is the program's own, the same as the command line's.
+    EXPECT_TRUE(text->text().ends_with(" error # 1")) << text->text();
+}
+
+// A server's text is drawn as it stands: markup stays letters on the screen
+// (a reply of nested tables once overflowed the stack of the text layout).
+TEST(ProgramStart, UpdateWindowShowsTextNeverMarkup) {
+    DesktopProgram program;
+    program.app().runMenuCommand("Helpversioncheck");
+    platform::Window* check = program.app().findWindow("WinVersionCheck");
+    ASSERT_NE(check, nullptr);
+    auto* text = dynamic_cast<platform::Label*>(check->find("StaticText1"));
+    ASSERT_NE(text, nullptr);
+    std::string nested = "<h1>1.9.3</h1><img src=\"x.png\">";
+    for (int i = 0; i < 5000; ++i) nested += "<table><tr><td>";
+    text->setText(nested);
+    QCoreApplication::processEvents();
+    auto* label =
+        program.platform().contentFor(*check)->findChild<QLabel*>(QStringLiteral("StaticText1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().toStdString(), nested);
 }
 
 }  // namespace

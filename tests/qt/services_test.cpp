@@ -3,6 +3,7 @@
 // wait, the window services, the menu bar and the translation of Qt's input.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QMimeData>
@@ -121,7 +122,75 @@ TEST(Http, RefusedConnectionGivesTheClientsErrorCode) {
     }
     Answer a = fetch(p, "http://127.0.0.1:" + std::to_string(port) + "/");
     EXPECT_FALSE(a.status);
-    EXPECT_EQ(a.error, static_cast<int>(QNetworkReply::ConnectionRefusedError));
+    EXPECT_EQ(a.error, platform::code(platform::HttpError::CouldNotConnect));
+}
+
+// Sends the head, then the body a piece at a time on a timer: a byte every
+// 50 ms (dripping), or 16 KiB every millisecond for ever (endless).
+class StreamingServer {
+  public:
+    StreamingServer(QByteArray piece, int everyMs) : piece_(std::move(piece)) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this, everyMs] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, everyMs] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                auto* timer = new QTimer(s);
+                QObject::connect(timer, &QTimer::timeout, s, [this, s] { s->write(piece_); });
+                timer->start(everyMs);
+            });
+        });
+    }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/x";
+    }
+
+  private:
+    QByteArray piece_;
+    QTcpServer server_;
+};
+
+TEST(Http, DrippingServerEndsAtTheWholeDeadline) {
+    QtPlatform p;
+    p.http().setTimeoutMs(300);  // each byte comes well within it: only a total deadline ends this
+    StreamingServer server("1", 50);
+    QElapsedTimer clock;
+    clock.start();
+    Answer a = fetch(p, server.url());
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(a.status);
+    EXPECT_EQ(a.error, platform::code(platform::HttpError::TimedOut));
+}
+
+TEST(Http, EndlessReplyIsCutAtTheLimitAndThePageIsTheLastEvent) {
+    QtPlatform p;
+    StreamingServer server(QByteArray(16 * 1024, 'x'), 1);
+    platform::HttpClient client(p.http());
+    std::vector<std::string> events;
+    std::size_t size = 0;
+    client.onReceiveProgress = [&](std::int64_t, std::int64_t, const std::string&) {
+        events.push_back("progress");
+    };
+    client.onPageReceived = [&](const std::string&, int status, const platform::HttpHeaders&,
+                                const std::string& body) {
+        events.push_back("page " + std::to_string(status));
+        size = body.size();
+    };
+    client.onError = [&](int code) { events.push_back("error " + std::to_string(code)); };
+    client.get(server.url());
+    p.eventLoop().runUntil([&] { return !events.empty() && events.back() != "progress"; }, 10000);
+    p.eventLoop().runUntil([] { return false; }, 100);  // nothing may follow the page
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "page 200");
+    EXPECT_EQ(size, platform::kHttpMaxReplyBytes);
+}
+
+TEST(Http, PlainHttpIsRefusedBeyondTheMachineItself) {
+    QtPlatform p;
+    Answer a = fetch(p, "http://example.invalid/tavrel/versionMac.txt");
+    EXPECT_FALSE(a.status);
+    EXPECT_EQ(a.error, platform::code(platform::HttpError::AddressRefused));
 }
 
 TEST(Http, SilentServerTimesOut) {

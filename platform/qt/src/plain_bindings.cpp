@@ -25,6 +25,8 @@ class LabelBinding : public ControlBinding {
     LabelBinding(WindowBinding& w, Label& l, QWidget* content)
         : ControlBinding(w, l, new QLabel(content)), label_(l) {
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A label's text is data (a server's reply, a file name): never markup.
+        static_cast<QLabel*>(widget_.data())->setTextFormat(Qt::PlainText);
     }
 
   protected:

@@ -32,6 +32,7 @@ void QtSystem::beep() {
 
 void QtSystem::messageBox(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tavrel"), fromUtf8(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // messages carry file names: data, never markup
     box.exec();
 }
 

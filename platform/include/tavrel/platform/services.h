@@ -58,12 +58,14 @@ class Files {
     // cannot be had. It need not exist yet.
     virtual std::optional<std::filesystem::path> dataFolder() const = 0;
     virtual bool exists(const std::filesystem::path& file) const = 0;
-    // Lines without their ends; CR, LF and CR LF all end a line. None if unreadable.
+    // Lines without their ends; CR, LF and CR LF all end a line. None if
+    // unreadable or not a regular file. Read bounded (the backend's limit).
     virtual std::optional<std::vector<std::string>> readLines(
         const std::filesystem::path& file) const = 0;
     // Replaces the file's contents, one line each; false if it cannot be written.
-    // The new contents go to a file beside it that is then moved over it, so a
-    // failed write leaves the old file whole.
+    // The new contents go to a uniquely named file beside it that is then
+    // moved over it, so a failed write leaves the old file whole; a symbolic
+    // link is written through (its target is replaced, the link stays).
     virtual bool writeLines(const std::filesystem::path& file,
                             const std::vector<std::string>& lines) = 0;
     virtual bool remove(const std::filesystem::path& file) = 0;

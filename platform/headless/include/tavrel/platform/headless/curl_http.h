@@ -2,9 +2,10 @@
 // a worker thread of its own, so the event thread never waits for the
 // network; finished requests are handed to the event thread by a short poll
 // timer on the loop, where their events run like every other event
-// (progress, then the page; or the error with curl's error code). A request
-// ends with an error after the time-out; a body longer than the limit is cut
-// there and delivered as received so far. Only http and https are spoken.
+// (progress, then the page; or the error with the program's own code). A
+// request ends with an error when its whole deadline has passed, however the
+// server drips; a body longer than the limit is cut there and delivered as
+// received so far. Only https is spoken, and plain http to 127.0.0.1 or ::1.
 #pragma once
 
 #include <atomic>
@@ -22,19 +23,15 @@
 namespace tavrel::platform::headless {
 
 struct CurlHttpOptions {
-    std::chrono::milliseconds timeout{15000};
-    std::size_t maxBodyBytes = 64 * 1024;
+    // The whole request, connection to last byte.
+    std::chrono::milliseconds timeout{kHttpDeadlineMs};
+    std::size_t maxBodyBytes = kHttpMaxReplyBytes;
     // How often the event thread looks for finished requests.
     std::chrono::milliseconds poll{10};
 };
 
 class CurlHttp : public HttpTransport {
   public:
-    // curl's error code for a request that ran past the time-out.
-    static constexpr int kTimedOut = 28;
-    // curl's error code for a refused or unreachable server.
-    static constexpr int kCouldNotConnect = 7;
-
     explicit CurlHttp(EventLoop& loop, CurlHttpOptions options = {});
     // Aborts the requests still running and waits for their threads; their
     // events are not delivered.

@@ -74,8 +74,11 @@ class HeadlessFiles : public Files {
     std::optional<std::filesystem::path> preferencesFolder() const override { return prefs_; }
     std::optional<std::filesystem::path> dataFolder() const override { return data_; }
     bool exists(const std::filesystem::path& file) const override;
+    // Regular files only (a FIFO or folder reads as unreadable, at once),
+    // and only their first kMaxReadBytes.
     std::optional<std::vector<std::string>> readLines(
         const std::filesystem::path& file) const override;
+    static constexpr std::size_t kMaxReadBytes = 1u << 20;
     // Lines end with LF.
     bool writeLines(const std::filesystem::path& file,
                     const std::vector<std::string>& lines) override;

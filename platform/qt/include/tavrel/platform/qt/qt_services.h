@@ -122,9 +122,9 @@ class QtPrinting : public Printing {
 
 class QtHttp : public HttpTransport {
   public:
-    // The client's error codes (QNetworkReply::NetworkError) reach onError;
-    // a transfer silent for longer than the time-out fails with its code.
-    explicit QtHttp(EventLoop& loop, int timeoutMs = 30000);
+    // The program's own error codes (HttpError) reach onError; the time-out
+    // covers the whole request, however the server drips.
+    explicit QtHttp(EventLoop& loop, int timeoutMs = kHttpDeadlineMs);
     ~QtHttp() override;
     void get(const std::string& url, HttpCallbacks callbacks) override;
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
