@@ -79,9 +79,10 @@ constexpr std::array<Spelling, 49> kSpellings{{
 
 enum class Kind { Number, Slash, Dash, Space, Unit, Power };
 
+// Views into the text being read: reading allocates nothing per token.
 struct Token {
     Kind kind;
-    std::string text;       // Number: digits with "." as the point
+    std::string_view text;  // Number: its digits and point as written
     std::string_view unit;  // Unit
     int power = 0;          // Power
 };
@@ -133,16 +134,26 @@ std::string_view trimmed(std::string_view t) {
 
 // The longest spelling at `t` ("mm" before "m", "inch" before "in").
 const Spelling* spellingAt(std::string_view t) {
+    const char c = t.front();
+    // Only letters, the two marks and the typographic marks (UTF-8, lead byte
+    // 0xE2) start a spelling.
+    if (!isLetter(c) && c != '\'' && c != '"' && static_cast<unsigned char>(c) != 0xE2)
+        return nullptr;
     const Spelling* best = nullptr;
     for (const Spelling& s : kSpellings) {
+        if (lowerAscii(s.text.front()) != lowerAscii(c)) continue;
         if (!startsWith(t, s.text, s.anyCase)) continue;
         if (best == nullptr || s.text.size() > best->text.size()) best = &s;
     }
     return best;
 }
 
-std::optional<std::vector<Token>> tokens(std::string_view t, char decimalSeparator) {
-    std::vector<Token> out;
+bool isDigitOrPoint(char c, char decimalSeparator) {
+    return (c >= '0' && c <= '9') || c == '.' || c == decimalSeparator;
+}
+
+// False when a character has no place in an entry or a number has two points.
+bool tokens(std::string_view t, char decimalSeparator, std::vector<Token>& out) {
     std::size_t i = 0;
     while (i < t.size()) {
         const char c = t[i];
@@ -151,36 +162,28 @@ std::optional<std::vector<Token>> tokens(std::string_view t, char decimalSeparat
             i += blank;
             continue;
         }
-        if ((c >= '0' && c <= '9') || c == '.' || c == decimalSeparator) {
-            std::string digits;
-            bool point = false;
-            while (i < t.size() &&
-                   ((t[i] >= '0' && t[i] <= '9') || t[i] == '.' || t[i] == decimalSeparator)) {
-                if (t[i] == '.' || t[i] == decimalSeparator) {
-                    if (point) return std::nullopt;  // a second decimal point
-                    point = true;
-                    digits += '.';
+        if (isDigitOrPoint(c, decimalSeparator)) {
+            const std::size_t from = i;
+            bool point = false, digit = false;
+            for (; i < t.size() && isDigitOrPoint(t[i], decimalSeparator); ++i) {
+                if (t[i] >= '0' && t[i] <= '9') {
+                    digit = true;
                 } else {
-                    digits += t[i];
+                    if (point) return false;  // a second decimal point
+                    point = true;
                 }
-                ++i;
             }
-            if (digits == ".") return std::nullopt;
-            out.push_back({Kind::Number, std::move(digits), {}});
+            if (!digit) return false;  // a point alone
+            out.push_back({Kind::Number, t.substr(from, i - from), {}});
             continue;
         }
-        if (c == '/') {
-            out.push_back({Kind::Slash, {}, {}});
-            ++i;
-            continue;
-        }
-        if (c == '-') {
-            out.push_back({Kind::Dash, {}, {}});
+        if (c == '/' || c == '-') {
+            out.push_back({c == '/' ? Kind::Slash : Kind::Dash, {}, {}});
             ++i;
             continue;
         }
         const Spelling* s = spellingAt(t.substr(i));
-        if (s == nullptr) return std::nullopt;
+        if (s == nullptr) return false;
         const std::size_t end = i + s->text.size();
         if (s->power != 0) {
             out.push_back({Kind::Power, {}, {}, s->power});
@@ -196,29 +199,35 @@ std::optional<std::vector<Token>> tokens(std::string_view t, char decimalSeparat
         }
         i = end;
     }
-    return out;
+    return true;
+}
+
+// A number as the parser reads it: "." as its point.
+void appendNumber(std::string& out, std::string_view digits) {
+    for (char c : digits) out += (c >= '0' && c <= '9') ? c : '.';
+}
+
+double numberOf(std::string_view digits) {
+    std::string plain;
+    appendNumber(plain, digits);
+    double v = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), v, std::chars_format::fixed);
+    return v;
 }
 
 struct Amount {
-    std::string whole;  // may be empty when a fraction stands alone
-    std::string numerator, denominator;
+    std::string_view whole;  // may be empty when a fraction stands alone
+    std::string_view numerator, denominator;
     bool fraction() const { return !denominator.empty(); }
-    std::string text() const {
-        if (!fraction()) return whole;
-        return (whole.empty() ? "" : whole + " ") + numerator + "/" + denominator;
+    void appendTo(std::string& out) const {
+        appendNumber(out, whole);
+        if (!fraction()) return;
+        if (!whole.empty()) out += ' ';
+        appendNumber(out, numerator);
+        out += '/';
+        appendNumber(out, denominator);
     }
 };
-
-struct Quantity {
-    Amount amount;
-    std::string_view unit;  // empty: no unit written
-};
-
-double numberOf(const std::string& digits) {
-    double v = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
-    return v;
-}
 
 double valueOf(const Amount& a) {
     double v = a.whole.empty() ? 0 : numberOf(a.whole);
@@ -226,42 +235,49 @@ double valueOf(const Amount& a) {
     return v;
 }
 
-// Reads quantities from the tokens (spaces and one dash may stand between
-// them); nullopt when a token is out of place.
+struct Quantity {
+    Amount amount;
+    std::string_view unit;  // empty: no unit written
+};
+
+// Reads at most two quantities from the tokens (spaces and one dash may
+// stand between them; area and volume marks are skipped, counted apart);
+// false when a token is out of place or a third quantity follows.
 class QuantityReader {
   public:
     explicit QuantityReader(const std::vector<Token>& t) : t_(t) {}
 
-    std::optional<std::vector<Quantity>> read() {
-        std::vector<Quantity> out;
-        skipSpaces();
+    bool read(std::array<Quantity, 2>& out, std::size_t& count) {
+        count = 0;
+        skip();
         while (at_ < t_.size()) {
-            Quantity q;
-            if (!amount(q.amount)) return std::nullopt;
-            skipSpaces();
+            if (count == out.size()) return false;
+            Quantity& q = out[count++];
+            if (!amount(q.amount)) return false;
+            skip();
             if (is(Kind::Unit)) {
                 q.unit = t_[at_].unit;
                 ++at_;
             }
-            out.push_back(q);
-            skipSpaces();
+            skip();
             // A dash may stand between two quantities ("20'-6"), never after the last.
             if (is(Kind::Dash)) {
-                if (out.back().unit.empty()) return std::nullopt;
+                if (q.unit.empty()) return false;
                 ++at_;
-                skipSpaces();
-                if (at_ >= t_.size()) return std::nullopt;
+                skip();
+                if (at_ >= t_.size()) return false;
             }
         }
-        return out;
+        return count > 0;
     }
 
   private:
     bool is(Kind k, std::size_t ahead = 0) const {
         return at_ + ahead < t_.size() && t_[at_ + ahead].kind == k;
     }
-    void skipSpaces() {
-        while (is(Kind::Space)) ++at_;
+    static bool skippable(Kind k) { return k == Kind::Space || k == Kind::Power; }
+    void skip() {
+        while (at_ < t_.size() && skippable(t_[at_].kind)) ++at_;
     }
     // "/" with spaces allowed on either side, then the denominator.
     bool fractionAfter(std::size_t from, Amount& a, std::size_t& next) const {
@@ -277,14 +293,14 @@ class QuantityReader {
     }
     bool amount(Amount& a) {
         if (!is(Kind::Number)) return false;
-        const std::string first = t_[at_].text;
+        const std::string_view first = t_[at_].text;
         std::size_t next = 0;
         if (fractionAfter(at_ + 1, a, next)) {  // "1/2"
             a.numerator = first;
             at_ = next;
         } else if (is(Kind::Space, 1) && is(Kind::Number, 2) && fractionAfter(at_ + 3, a, next)) {
             // "5 1/2": a whole number, then its fraction
-            if (first.find('.') != std::string::npos) return false;
+            if (first.find_first_not_of("0123456789") != std::string_view::npos) return false;
             a.whole = first;
             a.numerator = t_[at_ + 2].text;
             at_ = next;
@@ -321,65 +337,66 @@ std::string shortestDecimal(double v) {
 std::optional<std::string> canonicalEntry(std::string_view text, char decimalSeparator) {
     std::string_view t = trimmed(text);
     if (t.empty()) return std::string();
-    std::string sign;
+    std::string body;
     if (t.front() == '-') {
-        sign = "-";
+        body += '-';
         t = trimmed(t.substr(1));
     } else if (t.substr(0, 3) == "\u2212") {  // the minus sign
-        sign = "-";
+        body += '-';
         t = trimmed(t.substr(3));
     }
     // The tape's pitch lines: inches of rise per foot of run, or degrees.
-    constexpr std::string_view kPer12 = " in 12\"";
-    constexpr std::string_view kDegree = "\u00B0";
-    std::string pitch;
-    if (t.ends_with(kPer12)) {
+    enum class Pitch { None, Inches, Degrees };
+    Pitch pitch = Pitch::None;
+    if (constexpr std::string_view kPer12 = " in 12\""; t.ends_with(kPer12)) {
         t.remove_suffix(kPer12.size());
-        pitch = "\"";
-    } else if (t.ends_with(kDegree)) {
+        pitch = Pitch::Inches;
+    } else if (constexpr std::string_view kDegree = "\u00B0"; t.ends_with(kDegree)) {
         t.remove_suffix(kDegree.size());
-        pitch = " ";
+        pitch = Pitch::Degrees;
     }
-    auto tok = tokens(t, decimalSeparator);
-    if (!tok || tok->empty()) return std::nullopt;
+    if (t.empty()) return std::nullopt;
+    std::vector<Token> tok;
+    tok.reserve(16);
+    if (!tokens(t, decimalSeparator, tok)) return std::nullopt;
     // The area or volume mark may stand anywhere after the first number, once.
     int power = 0;
-    std::vector<Token> rest;
-    for (const Token& k : *tok) {
-        if (k.kind != Kind::Power) {
-            rest.push_back(k);
-            continue;
-        }
-        if (power != 0 || rest.empty()) return std::nullopt;
-        power = k.power;
+    for (std::size_t i = 0; i < tok.size(); ++i) {
+        if (tok[i].kind != Kind::Power) continue;
+        if (power != 0 || i == 0) return std::nullopt;
+        power = tok[i].power;
     }
     // A zero at a fraction precision shows as its unit's mark alone ("y").
-    if (rest.size() == 1 && rest[0].kind == Kind::Unit && pitch.empty() && t.size() == 1 &&
-        markOf(rest[0].unit) == t[0]) {
-        rest.insert(rest.begin(), Token{Kind::Number, "0", {}});
+    if (tok.size() == 1 && tok[0].kind == Kind::Unit && pitch == Pitch::None && t.size() == 1 &&
+        markOf(tok[0].unit) == t[0]) {
+        tok.insert(tok.begin(), Token{Kind::Number, "0", {}});
     }
-    const auto qs = QuantityReader(rest).read();
-    if (!qs || qs->empty() || qs->size() > 2) return std::nullopt;
-    const Quantity& a = qs->front();
-    std::string body;
+    std::array<Quantity, 2> qs;
+    std::size_t count = 0;
+    if (!QuantityReader(tok).read(qs, count)) return std::nullopt;
+    const Quantity& a = qs[0];
     std::string_view unit = a.unit;
-    if (qs->size() == 1) {
-        body = a.amount.text();
-        if (pitch == " " && !unit.empty()) return std::nullopt;
-        if (pitch == "\"") {
+    if (count == 1) {
+        a.amount.appendTo(body);
+        if (pitch == Pitch::Degrees && !unit.empty()) return std::nullopt;
+        if (pitch == Pitch::Inches) {
             if (!unit.empty() && unit != "in") return std::nullopt;
             unit = "in";
         }
         if (!unit.empty()) body += markOf(unit);
     } else {
-        if (!pitch.empty()) return std::nullopt;
-        const Quantity& b = (*qs)[1];
+        if (pitch != Pitch::None) return std::nullopt;
+        const Quantity& b = qs[1];
         if (a.unit == "ft" && (b.unit.empty() || b.unit == "in") && !a.amount.fraction()) {
-            body = a.amount.text() + "'" + b.amount.text() + "\"";
+            a.amount.appendTo(body);
+            body += '\'';
+            b.amount.appendTo(body);
+            body += '"';
         } else if (metric(a.unit) && metric(b.unit) &&
                    factorToMaster(a.unit, 1) > factorToMaster(b.unit, 1)) {
             const double ratio = factorToMaster(b.unit, 1) / factorToMaster(a.unit, 1);
-            body = shortestDecimal(valueOf(a.amount) + valueOf(b.amount) * ratio) + markOf(a.unit);
+            body += shortestDecimal(valueOf(a.amount) + valueOf(b.amount) * ratio);
+            body += markOf(a.unit);
         } else {
             return std::nullopt;
         }
@@ -388,7 +405,7 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
         if (unit.empty()) return std::nullopt;  // an area of what?
         body += power == 2 ? " sq" : " cu";
     }
-    return sign + body;
+    return body;
 }
 
 }  // namespace tavrel
