@@ -367,7 +367,7 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
         power = tok[i].power;
     }
     // A zero at a fraction precision shows as its unit's mark alone ("y").
-    if (tok.size() == 1 && tok[0].kind == Kind::Unit && pitch == Pitch::None && t.size() == 1 &&
+    if (tok.size() == 1 && tok[0].kind == Kind::Unit && t.size() == 1 &&
         markOf(tok[0].unit) == t[0]) {
         tok.insert(tok.begin(), Token{Kind::Number, "0", {}});
     }

@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"DisplayedVolume",       "3.0M cu",          "3.0M cu"},
         EntryCase{"DisplayedZeroYards",    "y",                "0.0y"},
         EntryCase{"TapePitchInches",       "9\" in 12\"",      "9.0\""},
+        EntryCase{"TapePitchOfZeroInches", "\" in 12\"",      "0.0\""},
         EntryCase{"TapePitchDegrees",      "36.87\u00B0",      "36.87"},
         EntryCase{"NegativeDecimal",       "-12.5'",           "-12.5'"},
         EntryCase{"MinusSign",             "\u22123.5'",       "-3.5'"},
