@@ -301,7 +301,7 @@ class AreaBinding : public ControlBinding {
             c.setPosition(toDoc(run.start + run.length), QTextCursor::KeepAnchor);
             QTextCharFormat f;
             f.setFont(fontFor(run.style, area()->font()));
-            f.setForeground(toQColor(run.color));
+            f.setForeground(shaded(run.color, systemShade()));
             c.setCharFormat(f);
         }
     }

@@ -27,6 +27,11 @@ class WindowWidget : public QWidget {
     explicit WindowWidget(WindowBinding& b) : binding_(b) {}
 
   protected:
+    bool event(QEvent* e) override {
+        const bool handled = QWidget::event(e);
+        if (e->type() == QEvent::ApplicationPaletteChange) binding_.applyShade();
+        return handled;
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();  // the model decides; a close it accepts hides the widget
         binding_.window().closeByUser();
@@ -55,8 +60,9 @@ class ContentWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         Window& w = binding_.window();
-        if (auto c = w.backgroundColor()) p.fillRect(rect(), toQColor(*c));
-        PainterGraphics g(p, width(), height(), &binding_.platform().pictures());
+        const Shade shade = systemShade();
+        if (auto c = w.backgroundColor()) p.fillRect(rect(), shaded(*c, shade));
+        PainterGraphics g(p, width(), height(), &binding_.platform().pictures(), shade);
         w.paint(g);
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -184,9 +190,16 @@ void WindowBinding::applyFocus() {
     if (!window_.focus() && top_->isVisible()) top_->setFocus(Qt::OtherFocusReason);
 }
 
+// The system went light or dark: every colour the program set follows.
+void WindowBinding::applyShade() {
+    applyBackground();
+    for (auto& b : controls_) b->changed(b->control(), Property::Colors);
+}
+
 void WindowBinding::applyBackground() {
     QPalette pal = top_->palette();
-    if (auto c = window_.backgroundColor()) pal.setColor(QPalette::Window, toQColor(*c));
+    if (auto c = window_.backgroundColor())
+        pal.setColor(QPalette::Window, shaded(*c, systemShade()));
     top_->setPalette(pal);
     top_->setAutoFillBackground(window_.backgroundColor().has_value());
     content_->update();
