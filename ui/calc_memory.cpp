@@ -34,9 +34,11 @@ void calcWin::focusDisplayAtEnd() {
 }
 
 void calcWin::BBmemory_Action() {
+    memoryChoice(get<myMenuBB>("BBmemory").menuValue(), app().input().modifiersNow());
+}
+
+void calcWin::memoryChoice(int k, platform::Modifiers held) {
     auto& memory = get<myMenuBB>("BBmemory");
-    const int k = memory.menuValue();
-    const platform::Modifiers held = app().input().modifiersNow();
     if (k == myMenuBB::kAddRow) {
         if (!EditFract1.text().empty()) {
             PBeq.push();

@@ -59,6 +59,7 @@ calcWin::calcWin(platform::Application& app, TapeKeeping keeping)
     wireMemory();
     wireClipboard();
     wireTape();
+    wireKeyMenus();
     wireShell();
     wireMenus();
 }

@@ -183,6 +183,13 @@ class calcWin : public platform::Window, public CalculatorHost {
     // Memory menu (calc_memory.cpp).
     void wireMemory();
     void BBmemory_Action();
+    // A memory row chosen with these keys held (Shift adds the display to
+    // it, Shift and Option subtract it).
+    void memoryChoice(int row, platform::Modifiers held);
+    // The keys' context menus (calc_key_menus.cpp): their Shift- and
+    // Option-clicks as rows. False when the key has none.
+    void wireKeyMenus();
+    bool keyMenu(const std::string& keyName);
     void memoryRecall(int row);
     void memoryEntry(int row, bool subtract);
     void focusDisplayAtEnd();
@@ -199,6 +206,8 @@ class calcWin : public platform::Window, public CalculatorHost {
     bool Tape1_MouseDown(int x, int y);
     bool Tape1_KeyDown(const platform::KeyEvent& key);
     bool reenterFromTape(std::size_t offset);
+    // Where the tape's context menu was opened: "Use This Value" takes that line.
+    std::size_t tapeMenuOffset_ = 0;
     void ContextualMenu2_Action(const std::string& row);
     std::optional<platform::PageSetup> pageSetup_;
 

@@ -266,6 +266,14 @@ bool Window::mouseDown(int x, int y, Modifiers modifiers, bool contextual) {
     });
 }
 
+bool Window::doubleClick(int x, int y, Modifiers modifiers) {
+    const bool taken = app_.dispatch([&] {
+        Control* c = controlAt(x, y);
+        return c && c->doubleClickByUser(x - c->left(), y - c->top(), modifiers);
+    });
+    return taken || mouseDown(x, y, modifiers);
+}
+
 void Window::mouseDrag(int x, int y) {
     app_.dispatch([&] {
         if (capture_) capture_->mouseDragByUser(x - capture_->left(), y - capture_->top());

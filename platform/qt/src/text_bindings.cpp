@@ -114,6 +114,8 @@ class TextMouse : public QObject {
             return true;
         }
         if (e->button() != Qt::LeftButton) return true;
+        if (e->type() == QEvent::MouseButtonDblClick && edit_.doubleClickByUser(p.x(), p.y(), mods))
+            return true;
         anchor_ = offsetAt_(p);
         pressed_ = edit_.mouseDownByUser(p.x(), p.y(), mods);
         return true;

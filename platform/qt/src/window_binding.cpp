@@ -70,6 +70,11 @@ class ContentWidget : public QWidget {
         binding_.window().mouseDown(at.x(), at.y(), modifiersFrom(e->modifiers()),
                                     isContextualClick(e->button(), e->modifiers()));
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (isContextualClick(e->button(), e->modifiers())) return mousePressEvent(e);
+        const QPoint at = e->position().toPoint();
+        binding_.window().doubleClick(at.x(), at.y(), modifiersFrom(e->modifiers()));
+    }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (e->buttons())
             binding_.window().mouseDrag(e->position().toPoint().x(), e->position().toPoint().y());

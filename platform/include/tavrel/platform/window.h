@@ -169,6 +169,9 @@ class Window : public std::enable_shared_from_this<Window> {
     bool mouseDown(int x, int y, Modifiers modifiers = {}, bool contextual = false);
     void mouseDrag(int x, int y);
     void mouseUp(int x, int y, Modifiers modifiers = {});
+    // The second press of a double click at window coordinates: the control
+    // under it takes it when it handles double clicks; else it is a press.
+    bool doubleClick(int x, int y, Modifiers modifiers = {});
     // A press and release at the same point.
     bool click(int x, int y, Modifiers modifiers = {}, bool contextual = false);
     // Moves the mouse over the window, raising mouse enter/exit on controls.
