@@ -179,6 +179,12 @@ void AppClass::Event_EnableMenuItems() {
     if (platform::MenuItem* about = app_.menuBar().findItem("AppleAboutTavrel"))
         about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
+    // Undo says what it undoes; only a cleared tape can be undone.
+    if (platform::MenuItem* undo = app_.menuBar().findItem("EditUndo")) {
+        const bool can = calcWin_->Tape1.canUndoClear();
+        undo->setEnabled(can);
+        undo->setCaption(can ? "Undo Clear Tape" : "Undo");
+    }
 }
 
 void AppClass::on(std::string item, std::function<void()> effect) {
@@ -200,6 +206,7 @@ void AppClass::registerMenuHandlers() {
         win().pasteCalc();
         return true;
     });
+    on("EditUndo", [win] { win().Tape1.undoClear(); });
     on("EditClearCalc", [win] { win().get<ui::myBevelButton>("BBclear").push(); });
     on("EditClearTape", [win] { win().get<ui::myPushButton>("pbTapeClr").push(); });
     for (const auto& [item, text] : kLcdCommands)
