@@ -63,8 +63,10 @@ bool calcWin::Tape1_MouseDown(int x, int y) {
 }
 
 bool calcWin::Tape1_KeyDown(const platform::KeyEvent& key) {
+    if (keyChord(key)) return true;
+    // Tab and Shift+Tab lead back to the display: the window's two stops.
     if (key.code == platform::keys::Tab) {
-        activateSelf();
+        EditFract1.setFocus();
         return true;
     }
     PBpush(key.text);

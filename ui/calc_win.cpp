@@ -60,6 +60,7 @@ calcWin::calcWin(platform::Application& app, TapeKeeping keeping)
     wireClipboard();
     wireTape();
     wireKeyMenus();
+    wireChords();
     wireShell();
     wireMenus();
 }

@@ -63,6 +63,8 @@ class calcWin : public platform::Window, public CalculatorHost {
     ImageSet& images() { return images_; }
     const CoreServices& coreServices() const { return core_; }
 
+    // A key's keyboard way as its tool tip shows it (empty: none).
+    static std::string keyboardWay(std::string_view control);
     // The window's key dispatcher: presses the key a character stands for.
     bool PBpush(const std::string& key);
     // Enters a text at the display's caret, as a keypad key does.
@@ -189,6 +191,10 @@ class calcWin : public platform::Window, public CalculatorHost {
     // The keys' context menus (calc_key_menus.cpp): their Shift- and
     // Option-clicks as rows. False when the key has none.
     void wireKeyMenus();
+    // Keyboard chords (calc_chords.cpp): true when the key was one.
+    bool keyChord(const platform::KeyEvent& key);
+    void dropMemoryMenu();
+    void wireChords();
     bool keyMenu(const std::string& keyName);
     void memoryRecall(int row);
     void memoryEntry(int row, bool subtract);

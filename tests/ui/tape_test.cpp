@@ -163,14 +163,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(TapeKeys, TabStaysInTheTapeOtherKeysGoToTheCalculator) {
+// Tab and Shift+Tab go round the window's two stops, the display and the
+// tape; a hidden tape leaves the display the only one.
+TEST(TapeKeys, TabGoesRoundDisplayAndTapeOtherKeysGoToTheCalculator) {
     cli::Session s;
     auto& w = s.window();
-    w.Tape1.setFocus();
-    const int fronts = s.platform().desktop().frontRequests();
+    for (platform::Modifiers m : {platform::Modifiers::none(), platform::Modifiers::withShift()}) {
+        w.EditFract1.setFocus();
+        EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab, m)));
+        EXPECT_EQ(w.focus(), &w.Tape1);
+        EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab, m)));
+        EXPECT_EQ(w.focus(), &w.EditFract1);
+    }
+    w.Tape1.setVisible(false);
     EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab)));
-    EXPECT_EQ(w.focus(), &w.Tape1);
-    EXPECT_GT(s.platform().desktop().frontRequests(), fronts);
+    EXPECT_EQ(w.focus(), &w.EditFract1);
+    w.Tape1.setVisible(true);
+    w.Tape1.setFocus();
     w.typeText("7+");
     EXPECT_EQ(w.focus(), &w.EditFract1);
     EXPECT_EQ(w.EditFract1.text(), "7.0");

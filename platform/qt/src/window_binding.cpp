@@ -363,6 +363,13 @@ std::optional<KeyEvent> unshifted(const KeyEvent& key) {
     return KeyEvent::of(std::string(1, kPlain[at]), key.modifiers);
 }
 
+std::optional<KeyEvent> withoutShift(const KeyEvent& key) {
+    if (!unshifted(key)) return std::nullopt;
+    KeyEvent k = key;
+    k.modifiers.shift = false;
+    return k;
+}
+
 MenuItem* shortcutItem(MenuBar& bar, const KeyEvent& key) {
     MenuItem* item = bar.findByShortcut(key);
     // The Control key is the model's Command; shortcuts written for a
@@ -384,6 +391,10 @@ void WindowBinding::deliverKey(const QKeyEvent& event) {
     Application& app = window_.app();
     if (key->modifiers.command) {
         MenuItem* item = shortcutItem(app.menuBar(), *key);
+        // "Ctrl+?" is written without the Shift that types "?": that shortcut
+        // comes before one written with the unshifted key ("Ctrl+Shift+/").
+        if (auto typed = withoutShift(*key); !item && typed)
+            item = shortcutItem(app.menuBar(), *typed);
         if (auto plain = unshifted(*key); !item && plain)
             item = shortcutItem(app.menuBar(), *plain);
         if (item && app.runMenuCommand(item->name(), key->modifiers)) return;

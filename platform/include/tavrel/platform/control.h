@@ -122,6 +122,9 @@ class Control {
     void setCaption(std::string v);
     const std::string& helpTag() const { return helpTag_; }
     void setHelpTag(std::string v);
+    // How the keyboard reaches the control ("Ctrl+R"); shown after the help tag.
+    const std::string& keyboardHint() const { return keyboardHint_; }
+    void setKeyboardHint(std::string v) { assign(keyboardHint_, std::move(v), Property::HelpTag); }
 
     const TextStyle& textStyle() const { return style_; }
     void setTextFont(std::string font);
@@ -213,6 +216,7 @@ class Control {
     bool enabled_ = true;
     std::string caption_;
     std::string helpTag_;
+    std::string keyboardHint_;
     TextStyle style_;
     Alignment alignment_ = Alignment::Default;
     std::optional<Color> textColor_;
