@@ -5,6 +5,7 @@
 // point falls in the text. Positions convert between the model's code points
 // and Qt's UTF-16 units.
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -165,8 +166,10 @@ class FieldBinding : public ControlBinding {
         QSignalBlocker quiet(e);
         switch (what) {
             case Property::Text:
-                if (e->text() != QString::fromStdString(field_.text()))
+                if (e->text() != QString::fromStdString(field_.text())) {
                     e->setText(QString::fromStdString(field_.text()));
+                    announce(e);
+                }
                 [[fallthrough]];
             case Property::Selection: {
                 const QString t = e->text();
@@ -191,6 +194,13 @@ class FieldBinding : public ControlBinding {
     }
 
   private:
+    // A screen reader reads a field's new value (the display's result) from
+    // this event, focused or not.
+    static void announce(QLineEdit* e) {
+        if (!QAccessible::isActive()) return;
+        QAccessibleValueChangeEvent changed(e, e->text());
+        QAccessible::updateAccessibility(&changed);
+    }
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget_.data()); }
     std::size_t offsetAt(QPoint p) const {
         return toCodePoints(edit()->text(), edit()->cursorPositionAt(p));
