@@ -99,10 +99,16 @@ class AppClass::Transparency : public ui::TransparencySettings {
     Shell& shell_;
 };
 
+platform::AppVersion builtVersion() {
+    return {TAVREL_VERSION_MAJOR, TAVREL_VERSION_MINOR, TAVREL_VERSION_PATCH,
+            platform::ReleaseStage::Final, 0};
+}
+
 AppClass::AppClass(platform::Application& app, ui::TapeKeeping keeping)
     : app_(app),
       prefs_(app.services().files()),
       windowState_(std::make_unique<WindowState>(prefs_, *this)) {
+    app_.version() = builtVersion();
     buildMenuBar(app_.menuBar());
     app_.onOpen = [this] { Event_Open(); };
     app_.onActivate = [this] { Event_Activate(); };

@@ -194,8 +194,8 @@ tavrel@tavrel.org
 www.tavrel.org/tavrel/
 
 REVISION INFO:
-0.1  first release for Linux: dimensions, units, the tape, preferences,
-     the weekly update check.
+0.1.0  first release for Linux: dimensions, units, the tape, preferences,
+       the weekly update check.
 )";
 
 }  // namespace

@@ -33,6 +33,13 @@ void calcWin::focusDisplayAtEnd() {
     EditFract1.setSelStart(100);
 }
 
+// The memory key completes the step under way with "="; a result already
+// shown by "=" is complete, and another "=" would write it on the tape again.
+void calcWin::completeStep() {
+    if (calc_.lastkey == "=" && calc_.clearFlag) return;
+    PBeq.push();
+}
+
 void calcWin::BBmemory_Action() {
     memoryChoice(get<myMenuBB>("BBmemory").menuValue(), app().input().modifiersNow());
 }
@@ -41,7 +48,7 @@ void calcWin::memoryChoice(int k, platform::Modifiers held) {
     auto& memory = get<myMenuBB>("BBmemory");
     if (k == myMenuBB::kAddRow) {
         if (!EditFract1.text().empty()) {
-            PBeq.push();
+            completeStep();
             memory.addRow(" " + EditFract1.text());
         }
     } else if (k == myMenuBB::kClearRow) {
@@ -53,7 +60,7 @@ void calcWin::memoryChoice(int k, platform::Modifiers held) {
             memoryRecall(k);
     }
     memory.setMenuValue(myMenuBB::kRestRow);
-    PBeq.push();
+    completeStep();
     focusDisplayAtEnd();
 }
 

@@ -188,6 +188,7 @@ class calcWin : public platform::Window, public CalculatorHost {
     // A memory row chosen with these keys held (Shift adds the display to
     // it, Shift and Option subtract it).
     void memoryChoice(int row, platform::Modifiers held);
+    void completeStep();
     // The keys' context menus (calc_key_menus.cpp): their Shift- and
     // Option-clicks as rows. False when the key has none.
     void wireKeyMenus();
