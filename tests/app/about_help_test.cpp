@@ -250,7 +250,8 @@ TEST(HelpWindowTest, TextFollowsTheWindowAndTheCloseBoxDestroysIt) {
     helpWindow& again = f.shell->HelpWindow();
     EXPECT_FALSE(again.isClosed());
     EXPECT_TRUE(again.visible());
-    EXPECT_EQ(again.width(), 303);
+    EXPECT_EQ(again.width(), 540);
+    EXPECT_EQ(again.EditField1.textFont(), "monaco") << "the fixed-width face: tables in columns";
 }
 
 }  // namespace

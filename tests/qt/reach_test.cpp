@@ -59,3 +59,23 @@ TEST(ReachOnQt, ContextualClickOnAKeyShowsItsRowsAndPressesNothing) {
 
 }  // namespace
 }  // namespace tavrel::qttest
+
+namespace tavrel::qttest {
+namespace {
+
+// A result wider than the display shows its last digits: its start is what
+// is cut.
+TEST(ReachOnQt, ALongResultShowsItsLastDigits) {
+    CalculatorOnQt qt;
+    ASSERT_TRUE(qt.run("0-99999999999*99999999999="));
+    qt.settle();
+    QLineEdit* display = qt.display();
+    const QString text = display->text();
+    ASSERT_GT(display->fontMetrics().horizontalAdvance(text), display->width())
+        << text.toStdString() << " fits: nothing to test";
+    // The line edit keeps its caret in view: at the end, the end shows.
+    EXPECT_EQ(display->cursorPosition(), text.size()) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace tavrel::qttest
