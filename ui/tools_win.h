@@ -32,6 +32,7 @@ class toolsWin : public platform::Window {
         std::vector<platform::TextField*> fields;
         std::vector<platform::Label*> resultLabels;
         std::vector<platform::TextArea*> results;
+        bool touched = false;  // a field was edited: errors show from then on
     };
     // Declared first: the controls are built while the references below are bound.
     calcWin& calc_;

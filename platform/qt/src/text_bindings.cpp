@@ -323,6 +323,10 @@ class AreaBinding : public ControlBinding {
         c.setPosition(toDoc(area_.selStart()));
         c.setPosition(toDoc(area_.selStart() + area_.selLength()), QTextCursor::KeepAnchor);
         area()->setTextCursor(c);
+        // The caret at the very start: the view shows the top, margin and all
+        // (keeping the caret in sight alone would leave the first line cut).
+        if (area_.selStart() == 0 && area_.selLength() == 0)
+            area()->verticalScrollBar()->setValue(area()->verticalScrollBar()->minimum());
     }
 
     // At the last full view the end shows; otherwise the top line's block starts the view.
@@ -335,8 +339,12 @@ class AreaBinding : public ControlBinding {
         }
         QTextBlock block = area()->document()->findBlockByNumber(static_cast<int>(top));
         if (!block.isValid()) return;
+        // The first line's block starts below the document's margin: the top
+        // of the view is the top of the scroll bar, or that line is cut.
         bar->setValue(
-            static_cast<int>(area()->document()->documentLayout()->blockBoundingRect(block).top()));
+            top == 0 ? bar->minimum()
+                     : static_cast<int>(
+                           area()->document()->documentLayout()->blockBoundingRect(block).top()));
     }
 
     TextArea& area_;

@@ -389,6 +389,10 @@ void WindowBinding::deliverKey(const QKeyEvent& event) {
     auto key = keyEventFrom(event);
     if (!key) return;
     Application& app = window_.app();
+    if (window_.keepsEditingKey(*key)) {
+        window_.typeKey(*key);
+        return;
+    }
     if (key->modifiers.command) {
         MenuItem* item = shortcutItem(app.menuBar(), *key);
         // "Ctrl+?" is written without the Shift that types "?": that shortcut

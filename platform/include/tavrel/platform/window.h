@@ -100,6 +100,13 @@ class Window : public std::enable_shared_from_this<Window> {
     bool collapseBox() const { return collapseBox_; }
     void setCollapseBox(bool on);
 
+    // A form's fields keep the standard editing chords (Ctrl+A, C, X, V, Z)
+    // rather than giving them to the menu bar's shortcuts.
+    bool fieldsKeepEditingKeys() const { return fieldsKeepEditingKeys_; }
+    void setFieldsKeepEditingKeys(bool on) { fieldsKeepEditingKeys_ = on; }
+    // Whether this key is such a chord for the focused, editable field.
+    bool keepsEditingKey(const KeyEvent& key) const;
+
     std::optional<Color> backgroundColor() const { return background_; }
     void setBackgroundColor(std::optional<Color> c);
     PicturePtr backdrop() const { return backdrop_; }
@@ -230,6 +237,7 @@ class Window : public std::enable_shared_from_this<Window> {
     bool liveResize_ = false;
     bool zoomBox_ = false;
     bool collapseBox_ = false;
+    bool fieldsKeepEditingKeys_ = false;
     std::optional<Color> background_;
     PicturePtr backdrop_;
     float opacity_ = 1.0f;
