@@ -132,6 +132,9 @@ class calcWin : public platform::Window, public CalculatorHost {
     // The preferences window's transparency choice; none: no transparency.
     TransparencySettings* transparency = nullptr;
     void sizeWindow();
+    std::optional<platform::Rect> openingArea() const;
+    void placeOnScreen();
+    int lowestTop(const platform::Rect& area) const;
     void Event_Resizing();
     void TimerCheckTransparency_Action();
     // The Unit and LCD menu commands (conversion texts "inch", "1/8", ...).
