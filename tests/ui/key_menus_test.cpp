@@ -93,3 +93,25 @@ TEST(KeyMenusShown, MemoryOffersAPairPerValueAndNothingWhenEmpty) {
 
 }  // namespace
 }  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+// Ctrl+J drops the memory key's rows from the keyboard; a row chosen there
+// is chosen as from the key's own menu.
+TEST(MemoryChord, DropsTheMemoryRowsAndRecallsTheChosenValue) {
+    cli::Session s;
+    ASSERT_TRUE(s.run("5'={BBmemory=add to memory}C2+"));
+    s.platform().desktop().answerPopup(std::string(" 5.0'"));
+    ASSERT_TRUE(s.run("{command+j}="));
+    ASSERT_FALSE(s.platform().desktop().shownPopups().empty());
+    EXPECT_EQ(s.platform().desktop().shownPopups().back(),
+              (std::vector<std::string>{"add to memory", "clear memory", "-", " 5.0'"}));
+    cli::Session clicked;
+    ASSERT_TRUE(clicked.run("5'={BBmemory=add to memory}C2+{BBmemory=3}="));
+    EXPECT_EQ(s.displayLine(true), clicked.displayLine(true));
+    EXPECT_EQ(s.tapeLines(), clicked.tapeLines());
+}
+
+}  // namespace
+}  // namespace tavrel
