@@ -46,6 +46,9 @@ aboutTavrel::aboutTavrel(platform::Application& app, Shell& shell)
     rect.setBorderWidth(0);
     for (const char* name : {"StaticText5", "StaticText6", "StaticText4", "StaticText7"})
         get(name).setTextColor(kWhite);
+    // The build line lies on the light picture, not on the dark band: it
+    // gets the band's colour behind it, or white text would not read.
+    StaticText4.setBackgroundColor(platform::Color::fromRgb(0x0C0C0C));
     auto& tagline = get<platform::Label>("StaticText7");
     tagline.setItalic(true);
     tagline.setAlignment(platform::Alignment::Right);

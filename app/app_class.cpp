@@ -99,10 +99,16 @@ class AppClass::Transparency : public ui::TransparencySettings {
     Shell& shell_;
 };
 
+platform::AppVersion builtVersion() {
+    return {TAVREL_VERSION_MAJOR, TAVREL_VERSION_MINOR, TAVREL_VERSION_PATCH,
+            platform::ReleaseStage::Final, 0};
+}
+
 AppClass::AppClass(platform::Application& app, ui::TapeKeeping keeping)
     : app_(app),
       prefs_(app.services().files()),
       windowState_(std::make_unique<WindowState>(prefs_, *this)) {
+    app_.version() = builtVersion();
     buildMenuBar(app_.menuBar());
     app_.onOpen = [this] { Event_Open(); };
     app_.onActivate = [this] { Event_Activate(); };
@@ -178,6 +184,12 @@ void AppClass::Event_Deactivate() {
 void AppClass::Event_EnableMenuItems() {
     if (platform::MenuItem* about = aboutItem_.get(app_.menuBar())) about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
+    // Undo says what it undoes; only a cleared tape can be undone.
+    if (platform::MenuItem* undo = app_.menuBar().findItem("EditUndo")) {
+        const bool can = calcWin_->Tape1.canUndoClear();
+        undo->setEnabled(can);
+        undo->setCaption(can ? "Undo Clear Tape" : "Undo");
+    }
 }
 
 void AppClass::on(std::string item, std::function<void()> effect) {
@@ -199,6 +211,7 @@ void AppClass::registerMenuHandlers() {
         win().pasteCalc();
         return true;
     });
+    on("EditUndo", [win] { win().Tape1.undoClear(); });
     on("EditClearCalc", [win] { win().get<ui::myBevelButton>("BBclear").push(); });
     on("EditClearTape", [win] { win().get<ui::myPushButton>("pbTapeClr").push(); });
     for (const auto& [item, text] : kLcdCommands)

@@ -22,6 +22,9 @@ class toolsWin;
 
 namespace tavrel::app {
 
+// The version the build was made as (the project's version).
+platform::AppVersion builtVersion();
+
 class AppClass {
   public:
     // keeping: where the calculator window keeps its tape between runs.

@@ -71,9 +71,11 @@ triangle keys and the trigonometric keys sin, cos and tan (and their
 inverses). Angles are in degrees, not radians.
 
 KEY COMMANDS:
-Everything can be done from the keyboard. With the key pad hidden
-(Help menu, Minimize, Ctrl+Shift+T) the window shrinks to the display and
-the keys below still work. The shortcuts:
+Everything can be done from the keyboard: every key's tool tip ends with
+its keyboard way. Tab and Shift+Tab move between the display and the
+tape. With the key pad hidden (Help menu, Minimize, Ctrl+Shift+T) the
+window shrinks to the display and the keys below still work. The
+shortcuts:
   Ctrl+C          copy the display
   Ctrl+V          paste into the display
   Ctrl+Alt+C      copy the tape
@@ -89,7 +91,7 @@ the keys below still work. The shortcuts:
   Ctrl+Shift+M    millimetres
   Ctrl+Shift+,    centimetres
   Ctrl+Shift+.    metres
-  Ctrl+Shift+/    kilometres
+  Ctrl+Shift+K    kilometres
   Ctrl+2 4 8 6 3  1/2 1/4 1/8 1/16 1/32
   Ctrl+^          1/64
   Ctrl+1          1/100
@@ -97,8 +99,27 @@ the keys below still work. The shortcuts:
   Ctrl+T          show or hide the tape
   Ctrl+M          minimise the window
   Ctrl+,          preferences
-  Ctrl+?          this help
+  Ctrl+?  or F1   this help
+  Ctrl+Z          undo Clear Tape (until the next calculation)
   Ctrl+Alt+,      about tavrel
+
+KEYS WITHOUT A CHARACTER
+  Ctrl+R          rise
+  Ctrl+U          run
+  Ctrl+H          ptch (pitch)
+  Ctrl+D          diag
+  Ctrl+G          switch triangle and trigonometry keys
+  Ctrl+Shift+N    sin
+  Ctrl+Shift+O    cos
+  Ctrl+Shift+A    tan
+  Ctrl+Shift+I    inv (inverse trigonometry)
+  Ctrl+L          lock
+  Ctrl+J          MEM (its list; arrows and Return choose)
+  Ctrl+Shift+R    square root
+  Ctrl+Shift+X    x^2
+  Ctrl+Shift+Y    1/x
+  Ctrl+N          +/-
+  Ctrl+Shift+U    switch English and metric keys
 
 OPERATORS
   +               add
@@ -107,7 +128,8 @@ OPERATORS
   \  ?            divide
   =  Return Enter result
   C  or  Esc      clear the calculation
-  Alt-click CLR   clear the tape
+  Ctrl+Shift+Delete  clear the tape (also Alt-click CLR, or right-click
+                  CLR and choose Clear Tape)
 
 INPUT
   0 to 9, the decimal point, space and / type the number.
@@ -126,16 +148,25 @@ MEMORY:
 The MEM key at the lower left keeps a list of values. "add to memory"
 remembers the display; choosing a remembered value recalls it. Hold Shift
 while choosing to add the display to the remembered value, and Shift+Alt
-to subtract it.
+to subtract it. Where the window manager takes Alt-clicks, right-click
+MEM: it lists "Add Display to" and "Subtract Display from" each value.
+
+RIGHT-CLICK ON A KEY:
+Right-click CLR, x^2, MEM or a unit key for what Shift- and Alt-clicks
+on it do: Clear Tape; the reciprocal 1/x; a unit in decimal or in
+1/64 (1/100 for metric units); feet and inches.
 
 x^2:
 x^2 squares the display (a length becomes an area). Hold Shift while
-pressing it for the reciprocal 1/x of a plain number.
+pressing it (or press Ctrl+Shift+Y) for the reciprocal 1/x of a plain
+number.
 
 TAPE:
-The widget above the tape shows or hides it (Ctrl+T). Click a number on
-the tape to type it into the display again. Right-click the tape for
-Help, Clear Tape, Copy Tape and Print Tape.
+The widget above the tape shows or hides it (Ctrl+T). Double-click a
+number on the tape (or Alt-click it) to type it into the display again.
+Right-click the tape for Use This Value (the line under the mouse),
+Help, Clear Tape, Copy Tape and Print Tape. A cleared tape comes back
+with Edit, Undo Clear Tape (Ctrl+Z), until the next calculation.
 The tape is kept between runs: the next start shows it again, followed
 by the new date and time. Untick "Keep the tape between runs" in the
 preferences to start with an empty tape every time. File, Save Tape
@@ -181,8 +212,8 @@ tavrel@tavrel.org
 www.tavrel.org/tavrel/
 
 REVISION INFO:
-0.1  first release for Linux: dimensions, units, the tape, preferences,
-     the weekly update check.
+0.1.0  first release for Linux: dimensions, units, the tape, preferences,
+       the weekly update check.
 )";
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace tavrel::app {
 namespace {
 
 constexpr int kMargin = 3;
+constexpr int kWidth = 540;
 
 // A line of prose wrapped for the source is long; tables, headings and
 // addresses are short lines or start with a space, and keep their breaks.
@@ -40,12 +41,15 @@ std::string reflowed(std::string_view text) {
 helpWindow::helpWindow(platform::Application& app)
     : Window(app, "helpWindow", platform::WindowKind::Floating),
       EditField1(build().add<platform::TextArea>("EditField1")) {
-    EditField1.setBounds(kMargin, kMargin, 297, 517);
+    EditField1.setBounds(kMargin, kMargin, kWidth - 2 * kMargin, 517);
     EditField1.setReadOnly(true);
     EditField1.setStyled(true);
     EditField1.setBorder(true);
     EditField1.setScrollBar(true);
     EditField1.setTextSize(10);
+    // Fixed width, so the manual's tables stand in columns; the window is
+    // wide enough for their longest lines.
+    EditField1.setTextFont("monaco");
     EditField1.setText(reflowed(manualText()));
     EditField1.setSelection(0, 0);  // open at the top
     // All four edges of the text follow the window.
@@ -58,7 +62,7 @@ helpWindow::helpWindow(platform::Application& app)
 
 helpWindow& helpWindow::build() {
     setTitle("Help");
-    setSize(303, 523);
+    setSize(kWidth, 523);
     setResizable(true);
     setLiveResize(true);
     setCloseBox(true);

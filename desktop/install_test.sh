@@ -11,7 +11,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail=0
 for f in bin/tavrel bin/tavrel-cli share/applications/org.tavrel.tavrel.desktop \
          share/metainfo/org.tavrel.tavrel.metainfo.xml \
-         share/icons/hicolor/256x256/apps/tavrel.png share/icons/hicolor/48x48/apps/tavrel.png \
+         share/icons/hicolor/256x256/apps/org.tavrel.tavrel.png \
+         share/icons/hicolor/48x48/apps/org.tavrel.tavrel.png \
          share/tavrel/resources/up.png share/tavrel/resources/met@2x.png; do
   [ -e "$prefix/$f" ] || { echo "missing: $f"; fail=1; }
 done
@@ -21,7 +22,7 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 "${nodisplay[@]}" "$prefix/bin/tavrel" --help | grep -q '^Usage: tavrel' || { echo "tavrel --help"; fail=1; }
 metainfo=$prefix/share/metainfo/org.tavrel.tavrel.metainfo.xml
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$metainfo" || fail=1
+  appstreamcli validate --pedantic --no-net "$metainfo" || fail=1
 elif command -v appstream-util >/dev/null; then
   appstream-util validate-relax --nonet "$metainfo" || fail=1
 else

@@ -131,7 +131,13 @@ void calcWin::resolveDispatch() {
 }
 
 bool calcWin::EditFract1_KeyDown(const platform::KeyEvent& key) {
+    if (keyChord(key)) return true;
     if (key.modifiers.command) return true;
+    // Tab (either way) goes on to the tape, which sends it back here.
+    if (key.code == platform::keys::Tab) {
+        if (Tape1.isShown()) Tape1.setFocus();
+        return true;
+    }
     const std::string& k = key.text;
     switch (key.code) {
         case '+':
@@ -198,6 +204,7 @@ std::string calcWin::asEntered(const std::string& k) const {
 
 bool calcWin::Window_KeyDown(const platform::KeyEvent& key) {
     if (focus() != nullptr) return false;
+    if (keyChord(key)) return true;
     EditFract1.setFocusAlt();
     if (displayWouldOverflow(key.text)) {
         core_.soundBeep();

@@ -34,13 +34,22 @@ void calcWin::focusDisplayAtEnd() {
     EditFract1.setSelStart(100);
 }
 
+// The memory key completes the step under way with "="; a result already
+// shown by "=" is complete, and another "=" would write it on the tape again.
+void calcWin::completeStep() {
+    if (calc_.lastkey == "=" && calc_.clearFlag) return;
+    PBeq.push();
+}
+
 void calcWin::BBmemory_Action() {
+    memoryChoice(get<myMenuBB>("BBmemory").menuValue(), app().input().modifiersNow());
+}
+
+void calcWin::memoryChoice(int k, platform::Modifiers held) {
     auto& memory = get<myMenuBB>("BBmemory");
-    const int k = memory.menuValue();
-    const platform::Modifiers held = app().input().modifiersNow();
     if (k == myMenuBB::kAddRow) {
         if (!EditFract1.text().empty()) {
-            PBeq.push();
+            completeStep();
             // A refused entry is no value to keep: it stays in the display.
             if (calc_.entryRefused()) {
                 memory.setMenuValue(myMenuBB::kRestRow);
@@ -57,7 +66,7 @@ void calcWin::BBmemory_Action() {
             memoryRecall(k);
     }
     memory.setMenuValue(myMenuBB::kRestRow);
-    PBeq.push();
+    completeStep();
     focusDisplayAtEnd();
 }
 

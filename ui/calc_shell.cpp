@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/services.h"
@@ -61,7 +62,8 @@ void calcWin::Event_Close() {
 void calcWin::sizeWindow() {
     auto& minimize = get<myWigit>("wigitMinimize");
     auto& tape = get<myWigit>("wigitTape");
-    if (!visible()) {
+    const bool opening = !visible();
+    if (opening) {
         show();
         auto pref = [this](std::string_view name, std::int32_t fallback) {
             return windowPrefs ? windowPrefs->number(name, fallback) : fallback;
@@ -83,17 +85,11 @@ void calcWin::sizeWindow() {
                                 screens.empty() ? reach : screens.front().bounds.height));
         if (flag("tapeVisible", true)) tape.push();
         if (flag("minimize", true)) minimize.push();
-        // Keep the window on the main screen, as the saved place may lie on a
-        // screen that is gone.
-        if (!screens.empty()) {
-            const platform::Screen& s = screens.front();
-            int l = left();
-            int t = top();
-            if (s.available.width < l + width()) l = s.bounds.width - width();
-            if (l < s.bounds.width - s.available.width) l = 0;
-            if (s.bounds.height < t + height()) t = s.bounds.height - height();
-            if (t < kLowestTop) t = kLowestTop;
-            setPosition(l, t);
+        // A saved height taller than the screen (saved at another scale, or
+        // on a bigger screen) would hide the newest tape lines below its edge.
+        if (const auto area = openingArea()) {
+            const int room = area->top + area->height - lowestTop(*area);
+            if (tape.selfHeight > room) tape.selfHeight = std::max(kMinimumHeight, room);
         }
     }
     if (minimize.value && tape.value) {
@@ -108,8 +104,36 @@ void calcWin::sizeWindow() {
         Tape1.setVisible(false);
     }
     setWidth(kWindowWidth);
+    if (opening) placeOnScreen();
     app().requestMenuEnabling();
     EditFract1.setFocus();
+}
+
+// The usable area of the screen the window opens on: the one holding its
+// saved top-left corner, else the main screen (the saved one may be gone).
+std::optional<platform::Rect> calcWin::openingArea() const {
+    const auto screens = app().services().desktop().screens();
+    if (screens.empty()) return std::nullopt;
+    for (const platform::Screen& s : screens)
+        if (s.bounds.contains(left(), top())) return s.available;
+    return screens.front().available;
+}
+
+// The highest the window's content may start: its title bar below the top
+// of the usable area, and below a menu bar across the screen's top.
+int calcWin::lowestTop(const platform::Rect& area) const {
+    return std::max(area.top + platform::GetWindowMarginTop(*this), kLowestTop);
+}
+
+// Wholly on that screen's usable area, title bar included.
+void calcWin::placeOnScreen() {
+    const auto area = openingArea();
+    if (!area) return;
+    int l = std::min(left(), area->left + area->width - width());
+    int t = std::min(top(), area->top + area->height - height());
+    l = std::max(l, area->left);
+    t = std::max(t, lowestTop(*area));
+    setPosition(l, t);
 }
 
 void calcWin::Event_Resizing() {

@@ -1,4 +1,4 @@
-// What the user does with the tape: Option-click a line to take its value
+// What the user does with the tape: Option-click or double-click a line to take its value
 // back into the display, type into it (the keys go to the calculator), its
 // context menu, Copy Tape, Page Setup and printing in narrow columns. The
 // tape's text is only read here, never changed, apart from the selection a
@@ -57,6 +57,7 @@ bool calcWin::reenterFromTape(std::size_t offset) {
 
 bool calcWin::Tape1_MouseDown(int x, int y) {
     if (app().input().contextualClick()) {
+        tapeMenuOffset_ = Tape1.charOffsetAt(x, y);
         get<platform::ContextualMenu>("ContextualMenu2").popup();
         return true;
     }
@@ -66,8 +67,10 @@ bool calcWin::Tape1_MouseDown(int x, int y) {
 }
 
 bool calcWin::Tape1_KeyDown(const platform::KeyEvent& key) {
+    if (keyChord(key)) return true;
+    // Tab and Shift+Tab lead back to the display: the window's two stops.
     if (key.code == platform::keys::Tab) {
-        activateSelf();
+        EditFract1.setFocus();
         return true;
     }
     PBpush(key.text);
@@ -119,7 +122,9 @@ void calcWin::printTape() {
 }
 
 void calcWin::ContextualMenu2_Action(const std::string& row) {
-    if (sameCode(row, "Help")) {
+    if (sameCode(row, "Use This Value")) {
+        if (!reenterFromTape(tapeMenuOffset_)) core_.soundBeep();
+    } else if (sameCode(row, "Help")) {
         if (showHelp) showHelp();
     } else if (sameCode(row, "Clear Tape")) {
         press("pbTapeClr");
@@ -132,9 +137,15 @@ void calcWin::ContextualMenu2_Action(const std::string& row) {
 
 void calcWin::wireTape() {
     auto& menu = get<platform::ContextualMenu>("ContextualMenu2");
-    menu.onOpen = [&menu] { addRows(menu, "Help,-,Clear Tape,Copy Tape,Print Tape"); };
+    menu.onOpen = [&menu] {
+        addRows(menu, "Use This Value,-,Help,-,Clear Tape,Copy Tape,Print Tape");
+    };
     menu.onAction = [this](const std::string& row) { ContextualMenu2_Action(row); };
     Tape1.onMouseDown = [this](int x, int y) { return Tape1_MouseDown(x, y); };
+    // Alt-click is the window manager's on many desktops: a double click re-enters too.
+    Tape1.onDoubleClick = [this](int x, int y) {
+        return reenterFromTape(Tape1.charOffsetAt(x, y));
+    };
     Tape1.onKeyDown = [this](const platform::KeyEvent& key) { return Tape1_KeyDown(key); };
     Tape1.onGotFocus = [this] { activateSelf(); };
 }

@@ -33,6 +33,7 @@ void calcWin::startTape() {
     if (!file || !keeping_.keepTape) {
         if (file) TapeStore(*file).remove();
         get<myPushButton>("pbTapeClr").push();
+        Tape1.forgetUndo();  // the start's clear is nothing the user did
         return;
     }
     auto store = std::make_unique<TapeStore>(*file);

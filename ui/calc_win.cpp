@@ -59,6 +59,8 @@ calcWin::calcWin(platform::Application& app, TapeKeeping keeping)
     wireMemory();
     wireClipboard();
     wireTape();
+    wireKeyMenus();
+    wireChords();
     wireShell();
     wireMenus();
 }
@@ -195,7 +197,7 @@ void calcWin::wireOpenHandlers() {
     // saved tape when it is kept.
     Tape1.myOpen = [this] { startTape(); };
     get<myPushButton>("pbTapeClr").onAction = [this] {
-        Tape1.clear();
+        Tape1.clearUndoably();
         Tape1.timeStamp();
         EditFract1.setFocus();
     };

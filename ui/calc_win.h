@@ -63,6 +63,8 @@ class calcWin : public platform::Window, public CalculatorHost {
     ImageSet& images() { return images_; }
     const CoreServices& coreServices() const { return core_; }
 
+    // A key's keyboard way as its tool tip shows it (empty: none).
+    static std::string keyboardWay(std::string_view control);
     // The window's key dispatcher: presses the key a character stands for.
     bool PBpush(const std::string& key);
     // Enters a text at the display's caret, as a keypad key does.
@@ -130,6 +132,9 @@ class calcWin : public platform::Window, public CalculatorHost {
     // The preferences window's transparency choice; none: no transparency.
     TransparencySettings* transparency = nullptr;
     void sizeWindow();
+    std::optional<platform::Rect> openingArea() const;
+    void placeOnScreen();
+    int lowestTop(const platform::Rect& area) const;
     void Event_Resizing();
     void TimerCheckTransparency_Action();
     // The Unit and LCD menu commands (conversion texts "inch", "1/8", ...).
@@ -188,6 +193,18 @@ class calcWin : public platform::Window, public CalculatorHost {
     // Memory menu (calc_memory.cpp).
     void wireMemory();
     void BBmemory_Action();
+    // A memory row chosen with these keys held (Shift adds the display to
+    // it, Shift and Option subtract it).
+    void memoryChoice(int row, platform::Modifiers held);
+    void completeStep();
+    // The keys' context menus (calc_key_menus.cpp): their Shift- and
+    // Option-clicks as rows. False when the key has none.
+    void wireKeyMenus();
+    // Keyboard chords (calc_chords.cpp): true when the key was one.
+    bool keyChord(const platform::KeyEvent& key);
+    void dropMemoryMenu();
+    void wireChords();
+    bool keyMenu(const std::string& keyName);
     void memoryRecall(int row);
     void memoryEntry(int row, bool subtract);
     void focusDisplayAtEnd();
@@ -204,6 +221,8 @@ class calcWin : public platform::Window, public CalculatorHost {
     bool Tape1_MouseDown(int x, int y);
     bool Tape1_KeyDown(const platform::KeyEvent& key);
     bool reenterFromTape(std::size_t offset);
+    // Where the tape's context menu was opened: "Use This Value" takes that line.
+    std::size_t tapeMenuOffset_ = 0;
     void ContextualMenu2_Action(const std::string& row);
     std::optional<platform::PageSetup> pageSetup_;
 

@@ -73,6 +73,8 @@ constexpr auto kCalcWinControls = std::to_array<ControlDesign>({
     {"Tape1", ControlClass::Tape, "", 5, 352, 236, 241, "", 9, {.multiLine = true, .rightAligned = true, .styled = true, .readOnly = true, .verticalScrollBar = true, .bottomFollowsWindow = true}, "monaco", "", "", 0xE7E7E7, 0, "option clicking any number will enter it into the calculator"},
     {"pbTapeClr", ControlClass::myPushButton, "", 295, -9, 65, 17, "clear tape", 9, {.outsideVisibleArea = true}, "", "", "", -1, 0, ""},
     {"ContextualMenu2", ControlClass::ContextualMenu, "", 0, 0, 0, 0, "", 0, {.noPosition = true}, "", "", "", -1, 0, ""},
+    // the keys' Shift- and Option-clicks, for a contextual click on the key
+    {"ContextualMenuKeys", ControlClass::ContextualMenu, "", 0, 0, 0, 0, "", 0, {.noPosition = true}, "", "", "", -1, 0, ""},
     // disclosure widget of the key pad
     {"wigitMinimize", ControlClass::myWigit, "", 5, 76, 236, 10, "", 0, {}, "", "", "", -1, 0, ""},
     // disclosure widget of the tape

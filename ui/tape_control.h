@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tape/kept_tape.h"
@@ -40,10 +41,35 @@ class Tape : public platform::TextArea {
 
     std::function<void()> myOpen;
 
+    // A value line ends what a clear left to undo.
     void display(const std::string& tag, StepOutcome outcome = StepOutcome::Done) {
+        undo_.reset();
         tape_.display(tag, outcome);
     }
     void clear() { tape_.clear(); }
+    // The clear commands' clear: what the tape held stays until the next
+    // value line, for Undo. Cleared again before that (Clear Tape runs once
+    // per menu handler), the text kept is still the one the user lost.
+    void clearUndoably() {
+        std::string before = text();
+        clear();
+        if (!undo_) undo_ = std::move(before);
+    }
+    bool canUndoClear() const { return undo_.has_value(); }
+    void forgetUndo() { undo_.reset(); }
+    // Puts the cleared text back, on the screen and in the tape file.
+    void undoClear() {
+        if (!undo_) return;
+        std::string restored = std::move(*undo_);
+        undo_.reset();
+        if (TapeStore* store = kept_.store(); store && !store->replace(restored)) {
+            const std::string reason = store->error();
+            kept_.keepIn(nullptr);
+            if (kept_.onFailure) kept_.onFailure(reason);
+        }
+        setText(std::move(restored));
+        setScrollPosition(static_cast<long long>(lineCount()));
+    }
     void timeStamp() { tape_.timeStamp(); }
     void lineFeed() { tape_.lineFeed(); }
     void carriageReturn() { tape_.carriageReturn(); }
@@ -51,6 +77,7 @@ class Tape : public platform::TextArea {
     KeptTapeSurface& kept() { return kept_; }
     void record(std::string_view title, std::span<const TapeValue> values,
                 std::span<const std::string> notes) {
+        undo_.reset();
         tape_.record(title, values, notes);
     }
 
@@ -63,6 +90,7 @@ class Tape : public platform::TextArea {
     TextAreaTapeSurface surface_;
     KeptTapeSurface kept_;
     tavrel::Tape tape_;
+    std::optional<std::string> undo_;
 };
 
 }  // namespace tavrel::ui

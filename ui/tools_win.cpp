@@ -9,19 +9,21 @@
 
 #include "builder/result_format.h"
 #include "tavrel/platform/group_box.h"
+#include "tavrel/platform/utf8.h"
 
 namespace tavrel::ui {
 namespace {
 
 // clang-format off
 constexpr int kMargin = 10;
-constexpr int kLabelWidth = 170;
-constexpr int kFieldLeft = kMargin + kLabelWidth + 6;
+constexpr int kLabelWidth = 170;  // at least; wider when a label needs it
+// A generous width per character of a label at the text size, so no label
+// of the proportional face is ever cut.
+constexpr int kLabelCharWidth = 8;
 constexpr int kFieldWidth = 150;
 constexpr int kRowHeight = 22;
 constexpr int kRowGap = 4;
 constexpr int kMostResultLines = 6;
-constexpr int kWindowWidth = kFieldLeft + kFieldWidth + kMargin;
 constexpr int kTextSize = 12;
 // clang-format on
 
@@ -73,6 +75,8 @@ toolsWin::toolsWin(platform::Application& app, calcWin& calculator)
       LBchecks(get<platform::Label>("LBchecks")),
       PBrecord(get<platform::PushButton>("PBrecord")) {
     PBrecord.onAction = [this] { recordOnTape(); };
+    // A form: its fields keep Ctrl+A, C, X, V and Z for themselves.
+    setFieldsKeepEditingKeys(true);
     showTool(0);
 }
 
@@ -179,6 +183,7 @@ void toolsWin::fieldChanged(std::size_t row, std::size_t index) {
     const bool empty = controls_[row].fields[index]->text().empty();
     if (empty && at != order.end()) order.erase(at);
     if (!empty && at == order.end()) order.push_back(index);
+    controls_[row].touched = true;  // errors show from the first edit on
     evaluateTool();
 }
 
@@ -195,11 +200,16 @@ void toolsWin::evaluateTool() {
     for (std::size_t r = 0; r < c.results.size(); ++r) {
         const bool shown = evaluation_.ok() && !evaluation_.results[r].items.empty();
         c.results[r]->setText(shown ? itemLines(evaluation_.results[r].items) : std::string());
+        // A list opens at its first row: the caret (which the view keeps in
+        // sight) at the start, and the view at the top.
+        c.results[r]->setSelection(0, 0);
+        c.results[r]->setScrollPosition(0);
         c.results[r]->setVisible(shown || !evaluation_.ok());
         c.resultLabels[r]->setVisible(shown || !evaluation_.ok());
     }
+    // Nothing typed yet is no mistake: the error waits for the first edit.
     LBerror.setText(evaluation_.error);
-    LBerror.setVisible(!evaluation_.ok());
+    LBerror.setVisible(!evaluation_.ok() && c.touched);
     std::string checks;
     for (const std::string& line : evaluation_.checks)
         checks += (checks.empty() ? "" : "\r") + line;
@@ -211,11 +221,19 @@ void toolsWin::evaluateTool() {
 
 void toolsWin::layout() {
     const ToolControls& c = controls_[row_];
+    int labelWidth = kLabelWidth;
+    std::vector<const platform::Label*> all(c.labels.begin(), c.labels.end());
+    all.insert(all.end(), c.resultLabels.begin(), c.resultLabels.end());
+    for (const platform::Label* l : all)
+        labelWidth = std::max(
+            labelWidth, static_cast<int>(platform::utf8::length(l->text())) * kLabelCharWidth);
+    const int fieldLeft = kMargin + labelWidth + 6;
+    const int windowWidth = fieldLeft + kFieldWidth + kMargin;
     const int line = platform::metrics::lineHeight(kTextSize);
     int y = kMargin;
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
-        c.labels[i]->setBounds(kMargin, y + 3, kLabelWidth, kRowHeight - 3);
-        c.fields[i]->setBounds(kFieldLeft, y, kFieldWidth, kRowHeight);
+        c.labels[i]->setBounds(kMargin, y + 3, labelWidth, kRowHeight - 3);
+        c.fields[i]->setBounds(fieldLeft, y, kFieldWidth, kRowHeight);
         y += kRowHeight + kRowGap;
     }
     y += kRowGap;
@@ -223,12 +241,12 @@ void toolsWin::layout() {
         if (!c.results[r]->visible()) continue;
         const int lines =
             std::clamp(static_cast<int>(c.results[r]->lineCount()), 1, kMostResultLines);
-        c.resultLabels[r]->setBounds(kMargin, y, kLabelWidth, kRowHeight - 3);
-        c.results[r]->setBounds(kFieldLeft, y, kFieldWidth, lines * line + 4);
+        c.resultLabels[r]->setBounds(kMargin, y, labelWidth, kRowHeight - 3);
+        c.results[r]->setBounds(fieldLeft, y, kFieldWidth, lines * line + 4);
         c.results[r]->setScrollBar(c.results[r]->lineCount() > kMostResultLines);
         y += std::max(kRowHeight, lines * line + 4) + kRowGap;
     }
-    const int width = kWindowWidth - 2 * kMargin;
+    const int width = windowWidth - 2 * kMargin;
     if (LBerror.visible()) {
         LBerror.setBounds(kMargin, y, width, kRowHeight);
         y += kRowHeight + kRowGap;
@@ -250,8 +268,8 @@ void toolsWin::layout() {
         LBchecks.setBounds(kMargin, y, width, n * line + 4);
         y += n * line + 4 + kRowGap;
     }
-    PBrecord.setBounds(kWindowWidth - kMargin - 130, y + kRowGap, 130, kRowHeight);
-    setSize(kWindowWidth, y + kRowGap + kRowHeight + kMargin);
+    PBrecord.setBounds(windowWidth - kMargin - 130, y + kRowGap, 130, kRowHeight);
+    setSize(windowWidth, y + kRowGap + kRowHeight + kMargin);
 }
 
 bool toolsWin::fieldKeyDown(std::size_t index, const platform::KeyEvent& key) {

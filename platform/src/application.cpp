@@ -169,6 +169,8 @@ bool Application::standardEditCommand(std::string_view itemName) {
 
 bool Application::typeKey(const KeyEvent& key) {
     // Shortcuts use Command where there is one and Control elsewhere.
+    Window* active = activeWindow();
+    if (active && active->keepsEditingKey(key)) return active->typeKey(key);
     if (key.modifiers.command || key.modifiers.control) {
         if (MenuItem* item = menuBar_.findByShortcut(key)) {
             // A shortcut whose item is disabled is swallowed, as a menu would.
@@ -176,8 +178,7 @@ bool Application::typeKey(const KeyEvent& key) {
             return true;
         }
     }
-    Window* w = activeWindow();
-    return w && w->typeKey(key);
+    return active && active->typeKey(key);
 }
 
 }  // namespace tavrel::platform

@@ -112,7 +112,14 @@ void Control::mouseExitByUser() {
 bool Control::mouseDownByUser(int x, int y, Modifiers modifiers, bool contextual) {
     if (!enabled_) return false;
     InputState::EventScope scope(app().input(), modifiers, contextual);
+    if (contextual && onContextualClick && onContextualClick(x, y)) return false;
     return handleMouseDown(x, y);
+}
+
+bool Control::doubleClickByUser(int x, int y, Modifiers modifiers) {
+    if (!enabled_ || !onDoubleClick) return false;
+    InputState::EventScope scope(app().input(), modifiers);
+    return onDoubleClick(x, y);
 }
 
 void Control::mouseDragByUser(int x, int y) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tavrel/platform/application.h"
+#include "tavrel/platform/services.h"
 #include "tavrel/platform/utf8.h"
 #include "tavrel/platform/window.h"
 
@@ -86,6 +87,7 @@ void TextEdit::setSelectedText(std::string_view replacement) {
 }
 
 void TextEdit::editRange(std::size_t start, std::size_t count, std::string_view insert) {
+    undo_ = std::make_pair(text_, selStart_);
     start = std::min(start, chars_);
     count = std::min(count, chars_ - start);
     if (count == 0 && insert.empty()) return;
@@ -105,7 +107,49 @@ bool TextEdit::handleKeyDown(const KeyEvent& key) {
     return defaultKey(key);
 }
 
+// The standard editing chords: select all, copy, cut, paste (one line of the
+// clipboard in a single-line field), and undo of the last edit. No letter
+// typed with Command is ever inserted.
+bool TextEdit::editingChord(const KeyEvent& key) {
+    if (key.text.size() != 1) return false;
+    Clipboard& clipboard = app().services().clipboard();
+    switch (key.text[0] | 0x20) {
+        case 'a':
+            setSelection(0, chars_);
+            return true;
+        case 'c':
+            if (selLength_ > 0) clipboard.setText(selectedText());
+            return true;
+        case 'x':
+            if (readOnly_ || selLength_ == 0) return true;
+            clipboard.setText(selectedText());
+            editRange(selStart_, selLength_, {});
+            return true;
+        case 'v': {
+            if (readOnly_) return true;
+            std::string t = clipboard.text().value_or(std::string());
+            if (!multiLine()) t = t.substr(0, t.find_first_of("\r\n"));
+            editRange(selStart_, selLength_, t);
+            return true;
+        }
+        case 'z':
+            if (readOnly_ || !undo_) return true;
+            {
+                auto [text, caret] = std::move(*undo_);
+                undo_.reset();
+                editRange(0, chars_, text);
+                undo_.reset();  // undoing is not itself undone
+                setSelStart(caret);
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
 bool TextEdit::defaultKey(const KeyEvent& key) {
+    if ((key.modifiers.command || key.modifiers.control) && !key.modifiers.option)
+        return editingChord(key);
     switch (key.code) {
         case keys::Left:
             if (selLength_ > 0)

@@ -6,6 +6,7 @@
 
 #include "tavrel/platform/application.h"
 #include "tavrel/platform/push_button.h"
+#include "tavrel/platform/text_edit.h"
 #include "tavrel/platform/utf8.h"
 
 namespace tavrel::platform {
@@ -259,6 +260,25 @@ bool Window::mouseDown(int x, int y, Modifiers modifiers, bool contextual) {
         }
         return onMouseDown && onMouseDown(x, y);
     });
+}
+
+bool Window::keepsEditingKey(const KeyEvent& key) const {
+    if (!fieldsKeepEditingKeys_ || !(key.modifiers.command || key.modifiers.control) ||
+        key.modifiers.option || key.text.size() != 1)
+        return false;
+    if (std::string_view("acxvz").find(static_cast<char>(key.text[0] | 0x20)) ==
+        std::string_view::npos)
+        return false;
+    const auto* field = dynamic_cast<const TextEdit*>(focus_);
+    return field && !field->readOnly();
+}
+
+bool Window::doubleClick(int x, int y, Modifiers modifiers) {
+    const bool taken = app_.dispatch([&] {
+        Control* c = controlAt(x, y);
+        return c && c->doubleClickByUser(x - c->left(), y - c->top(), modifiers);
+    });
+    return taken || mouseDown(x, y, modifiers);
 }
 
 void Window::mouseDrag(int x, int y) {

@@ -10,6 +10,7 @@
 #include "app/help_window.h"
 #include "app/prefs_win.h"
 #include "app/version_text.h"
+#include "app_fixture.h"
 #include "shell_fixture.h"
 #include "tavrel/platform/headless/render.h"
 
@@ -249,7 +250,25 @@ TEST(HelpWindowTest, TextFollowsTheWindowAndTheCloseBoxDestroysIt) {
     helpWindow& again = f.shell->HelpWindow();
     EXPECT_FALSE(again.isClosed());
     EXPECT_TRUE(again.visible());
-    EXPECT_EQ(again.width(), 303);
+    EXPECT_EQ(again.width(), 540);
+    EXPECT_EQ(again.EditField1.textFont(), "monaco") << "the fixed-width face: tables in columns";
+}
+
+}  // namespace
+}  // namespace tavrel::app
+
+namespace tavrel::app {
+namespace {
+
+// One version everywhere: the program's is the project's (as --version
+// prints it), not a default.
+TEST(AboutTest, ShowsTheProjectsVersion) {
+    testing::AppFixture f;
+    f.start();
+    EXPECT_EQ(versionText(f.app.version()), TAVREL_PROJECT_VERSION);
+    ShellFixture s("bypassSplash\nfalse\n");
+    s.app.version() = builtVersion();
+    EXPECT_EQ(s.shell->AboutTavrel()->StaticText6.text(), TAVREL_PROJECT_VERSION);
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ TEST_P(Enabling, ChecksFollowTheRunningValueAndEnablingThePopUps) {
         } else if (unit) {
             EXPECT_EQ(item.enabled(), c.unitEnabled);
             EXPECT_EQ(item.checked(), name == c.unitChecked);
+        } else if (name == "EditUndo") {
+            EXPECT_FALSE(item.enabled()) << "no row clears the tape, so nothing to undo";
         } else {
             EXPECT_TRUE(item.enabled());
             EXPECT_FALSE(item.checked());

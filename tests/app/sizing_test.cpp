@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app_fixture.h"
+#include "tavrel/platform/carbon_declares.h"
 
 namespace tavrel::app {
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Sizing, Restore, ::testing::Values(
     RestoreCase{"Reduced",           {{"Minimize", "false"}, {"tapeVisible", "true"}}, 15, 50,  86,  false, 0},
     RestoreCase{"NoTape",            {{"tapeVisible", "false"}},                     15,   50,  355, false, 0},
     RestoreCase{"ReducedNoTape",     {{"Minimize", "false"}, {"tapeVisible", "false"}}, 15, 50, 86,  false, 0},
-    RestoreCase{"HugeHeight",        {{"selfHeight", "2147483647"}},                 15,   38,  900, true,  543},
+    RestoreCase{"HugeHeight",        {{"selfHeight", "2147483647"}},                 15,   38,  862, true,  505},
     RestoreCase{"NegativeHeight",    {{"selfHeight", "-2147483648"}, {"tapeVisible", "false"}}, 15, 50, 355, false, 0},
     RestoreCase{"HugePlace",         {{"winLeft", "2147483647"}, {"winTop", "2147483647"}},   1193, 300, 600, true, 243},
     RestoreCase{"HugeNegativePlace", {{"winLeft", "-2147483648"}, {"winTop", "-2147483648"}}, 0,    38,  600, true, 243}),
@@ -165,6 +166,55 @@ TEST(Sizing, WidthStaysAndControlsBeyondItKeepTheirPlaces) {
     EXPECT_EQ(f.win().width(), 247);
     for (const auto& [name, left] : beyond) EXPECT_EQ(f.win().get(name).left(), left) << name;
 }
+
+}  // namespace
+}  // namespace tavrel::app
+
+namespace tavrel::app {
+namespace {
+
+struct PlaceCase {
+    const char* label;
+    StoredPrefs prefs;
+    platform::Screen screen;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class Placement : public ::testing::TestWithParam<PlaceCase> {};
+
+// Whatever was saved (at another scale, on a bigger or a missing screen),
+// the window opens wholly on the usable area of the screen, title bar
+// included, and a saved height that cannot fit shrinks to what does.
+TEST_P(Placement, WindowOpensWhollyOnTheScreen) {
+    const PlaceCase& c = GetParam();
+    AppFixture f;
+    f.host.desktop().setScreens({c.screen});
+    testing::storeBeforeStart(f.dir.path, c.prefs);
+    f.start();
+    ui::calcWin& w = f.win();
+    const platform::Rect& a = c.screen.available;
+    const int margin = platform::GetWindowMarginTop(w);
+    EXPECT_GE(w.left(), a.left);
+    EXPECT_LE(w.left() + w.width(), a.left + a.width);
+    EXPECT_GE(w.top() - margin, a.top);
+    EXPECT_LE(w.top() + w.height(), a.top + a.height);
+    EXPECT_TRUE(w.Tape1.visible());
+    EXPECT_LE(w.Tape1.top() + w.Tape1.height(), w.height()) << "the newest tape lines show";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sizing, Placement, ::testing::Values(
+    PlaceCase{"TallSavedHeight",   {{"selfHeight", "1400"}},                    {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}},
+    PlaceCase{"TallOnAPanelScreen",{{"selfHeight", "1400"}, {"winTop", "300"}}, {{0, 0, 1920, 1080}, {0, 28, 1920, 1020}}},
+    PlaceCase{"FarBelow",          {{"winTop", "5000"}},                        {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}},
+    PlaceCase{"FarRight",          {{"winLeft", "5000"}},                       {{0, 0, 1920, 1080}, {0, 0, 1920, 1080}}},
+    PlaceCase{"SmallScreen",       {{"winLeft", "700"}, {"winTop", "500"}},     {{0, 0, 800, 600}, {0, 24, 800, 576}}},
+    PlaceCase{"PanelOnTheLeft",    {{"winLeft", "0"}},                          {{0, 0, 1280, 800}, {48, 0, 1232, 800}}}
+), [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 }  // namespace
 }  // namespace tavrel::app

@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <fstream>
 #include <memory>
@@ -207,6 +208,44 @@ TEST(ProgramStart, UpdateWindowShowsTextNeverMarkup) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text().toStdString(), nested);
 }
+
+}  // namespace
+}  // namespace tavrel::qttest
+
+namespace tavrel::qttest {
+namespace {
+
+struct HelpKeyCase {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class HelpKeys : public ::testing::TestWithParam<HelpKeyCase> {};
+
+// On the common (US) layout Ctrl+? is Ctrl+Shift+/ ; it must open Help, not
+// convert to kilometres, and F1 opens it too.
+TEST_P(HelpKeys, OpenHelpAndConvertNothing) {
+    DesktopProgram program;
+    ui::calcWin& calc = program.shell().calcWin();
+    calc.EditFract1.setText("3'");
+    QWidget* display = program.platform().contentFor(calc)->findChild<QWidget*>("EditFract1");
+    ASSERT_NE(display, nullptr);
+    const HelpKeyCase& c = GetParam();
+    QTest::keyClick(display, c.key, c.modifiers);
+    program.settle();
+    platform::Window* help = program.app().findWindow("helpWindow");
+    EXPECT_TRUE(help && help->visible());
+    EXPECT_EQ(calc.EditFract1.text(), "3'");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, HelpKeys, ::testing::Values(
+    HelpKeyCase{"CtrlQuestion", Qt::Key_Question, "?", Qt::ControlModifier | Qt::ShiftModifier},
+    HelpKeyCase{"F1",           Qt::Key_F1,       "",  Qt::NoModifier}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace tavrel::qttest

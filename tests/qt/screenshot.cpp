@@ -5,6 +5,7 @@
 // keys go in as key events to the focused widget, as a user types them.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,11 +18,27 @@
 #include "tavrel/platform/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    // --dark: the window under a dark system palette, as a dark desktop theme gives it.
+    if (argc > 1 && QString::fromLatin1(argv[1]) == QStringLiteral("--dark")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xc6));
+        dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+        QApplication::setPalette(dark);
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::cerr << "usage: tavrel_screenshot OUT.png [KEYS]\n";
+        std::cerr << "usage: tavrel_screenshot [--dark] OUT.png [KEYS]\n";
         return 2;
     }
-    QApplication qapp(argc, argv);
     QTemporaryDir scratch;
     tavrel::platform::qt::QtOptions options;
     options.preferencesFolder = scratch.filePath(QStringLiteral("config")).toStdString();

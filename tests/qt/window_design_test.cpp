@@ -46,9 +46,14 @@ TEST_F(Design, ControlsStandAtTheirDesignPlaces) {
         if (d.style.outsideVisibleArea || d.style.hidden) {
             EXPECT_FALSE(w->isVisible()) << d.name;
         }
-        if (!d.helpTag.empty()) {
-            EXPECT_EQ(w->toolTip(), helpText(d.helpTag)) << d.name;
+        // The help tag verbatim, then the key's keyboard way when it has one.
+        const std::string way = ui::calcWin::keyboardWay(d.name);
+        QString tip = helpText(d.helpTag);
+        if (!way.empty()) {
+            if (!tip.isEmpty() && !tip.endsWith(QLatin1Char('\n'))) tip += QLatin1Char('\n');
+            tip += QStringLiteral("Keyboard: ") + QString::fromStdString(way);
         }
+        EXPECT_EQ(w->toolTip(), tip) << d.name;
         ++checked;
     }
     EXPECT_GT(checked, 60);

@@ -120,3 +120,29 @@ TEST(MemoryKey, LeavingItPutsTheCaretAtTheDisplaysEnd) {
 
 }  // namespace
 }  // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+// Choosing from the memory menu after "=" writes nothing more on the tape:
+// the result is complete (once it was written twice more).
+TEST(MemoryTape, ChoicesAfterEqualsWriteNoLines) {
+    for (const char* choice :
+         {"{BBmemory=add to memory}", "{shift+BBmemory=3}", "{shift+option+BBmemory=3}"}) {
+        SCOPED_TRACE(choice);
+        cli::Session s;
+        ASSERT_TRUE(s.run("7'={BBmemory=add to memory}C5'="));
+        const auto before = s.tapeLines();
+        ASSERT_TRUE(s.run(choice));
+        EXPECT_EQ(s.tapeLines(), before);
+    }
+    // A step under way is still completed first, and written once.
+    cli::Session s;
+    ASSERT_TRUE(s.run("5+3"));
+    const auto before = s.tapeLines();
+    ASSERT_TRUE(s.run("{BBmemory=add to memory}"));
+    EXPECT_EQ(s.tapeLines().size(), before.size() + 3);  // "3 =", the result, the blank line
+}
+
+}  // namespace
+}  // namespace tavrel

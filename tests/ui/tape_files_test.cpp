@@ -75,19 +75,39 @@ TEST_F(TapeFiles, ARestartShowsTheSavedTapeThenTheNewStamp) {
 struct ClearCase {
     const char* name;
     const char* keys;
+    const char* menuOf = nullptr;  // else a contextual click on this control, "Clear Tape" chosen
 };
 
 void PrintTo(const ClearCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ClearingTheTape : public TapeFiles, public ::testing::WithParamInterface<ClearCase> {};
+class ClearingTheTape : public TapeFiles, public ::testing::WithParamInterface<ClearCase> {
+  protected:
+    void clearTape(cli::Session& s) {
+        if (!GetParam().menuOf) {
+            ASSERT_TRUE(s.run(GetParam().keys));
+            return;
+        }
+        platform::Control& c = s.window().get(GetParam().menuOf);
+        s.platform().desktop().answerPopup(std::string("Clear Tape"));
+        s.window().mouseDown(c.left() + 2, c.top() + 2, {}, true);
+        s.window().mouseUp(c.left() + 2, c.top() + 2);
+        // The tape's file is written at the next turn of the loop, as after a key.
+        s.platform().loop().runPending();
+    }
+    std::string undoCaption(cli::Session& s) {
+        s.app().requestMenuEnabling();
+        const platform::MenuItem* undo = s.app().menuBar().findItem("EditUndo");
+        return undo->enabled() ? undo->caption() : "(disabled) " + undo->caption();
+    }
+};
 
 TEST_P(ClearingTheTape, EmptiesTheFileToo) {
     write("Sun, Dec 6, 2026\n5:00:00 pm\n------------------\n9.0     +\n");
     auto s = start(kTuesday);
     s->run("2+1=");
-    ASSERT_TRUE(s->run(GetParam().keys));
+    clearTape(*s);
     // Only the new start's stamp is left, in the tape and in the file.
     EXPECT_EQ(tape(*s), kTuesdayStamp);
     EXPECT_EQ(read(), kTuesdayStamp);
@@ -96,10 +116,44 @@ TEST_P(ClearingTheTape, EmptiesTheFileToo) {
     EXPECT_EQ(tape(*start(kTuesday)), kTuesdayStamp + "4.0     +\n" + kTuesdayStamp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ClearingTheTape,
-                         ::testing::Values(ClearCase{"OptionClear", "{option+BBclear}"},
-                                           ClearCase{"TapeClearButton", "{pbTapeClr}"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Undo puts back the tape and its file as they were, once, and says so in
+// the menu; the next value line on the tape ends the chance.
+TEST_P(ClearingTheTape, UndoRestoresTheTapeAndItsFileUntilTheNextCalculation) {
+    write("Sun, Dec 6, 2026\n5:00:00 pm\n------------------\n9.0     +\n");
+    auto s = start(kTuesday);
+    EXPECT_EQ(undoCaption(*s), "(disabled) Undo");
+    s->run("2+1=C");
+    const std::string before = tape(*s);
+    ASSERT_EQ(read(), before);
+    clearTape(*s);
+    ASSERT_EQ(tape(*s), kTuesdayStamp);
+    EXPECT_EQ(undoCaption(*s), "Undo Clear Tape");
+    ASSERT_TRUE(s->run("{menu=EditUndo}"));
+    EXPECT_EQ(tape(*s), before);
+    EXPECT_EQ(read(), before);
+    EXPECT_EQ(undoCaption(*s), "(disabled) Undo");
+    // Lines after the undo reach the file after the restored ones.
+    s->run("4+");
+    EXPECT_EQ(read(), before + "4.0     +\n");
+
+    clearTape(*s);
+    s->run("5+");
+    EXPECT_EQ(undoCaption(*s), "(disabled) Undo");
+    ASSERT_TRUE(s->run("{menu=EditUndo}"));
+    EXPECT_EQ(tape(*s), kTuesdayStamp + "5.0     +\n");
+    EXPECT_EQ(read(), tape(*s));
+    EXPECT_TRUE(s->platform().system().messages().empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ways, ClearingTheTape, ::testing::Values(
+    ClearCase{"OptionClear",     "{option+BBclear}"},
+    ClearCase{"TapeClearButton", "{pbTapeClr}"},
+    ClearCase{"EditMenu",        "{menu=EditClearTape}"},
+    ClearCase{"TapeMenu",        "", "Tape1"},
+    ClearCase{"ClearKeyMenu",    "", "BBclear"}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(TapeFiles, KeepingOffRemovesTheFileAndOnTakesTheTapeAsItStands) {
     write(kMondayStamp + "9.0     +\n");

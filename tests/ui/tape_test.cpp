@@ -41,8 +41,13 @@ std::string tapeText() {
     return t;
 }
 
-// Option-clicks the character `column` of tape line `line` (both from 0).
-bool optionClick(cli::Session& s, std::size_t line, std::size_t column) {
+// The two ways to take a value back: an Option-click, and a plain double
+// click for desktops whose window manager keeps Alt-click for itself.
+enum class Reenter { OptionClick, DoubleClick };
+
+// Option-clicks (or double-clicks) the character `column` of tape line `line` (both from 0).
+bool optionClick(cli::Session& s, std::size_t line, std::size_t column,
+                 Reenter way = Reenter::OptionClick) {
     auto& tape = s.window().Tape1;
     tape.setScrollPosition(static_cast<long long>(line));
     const int lh = platform::metrics::lineHeight(tape.textSize());
@@ -50,6 +55,12 @@ bool optionClick(cli::Session& s, std::size_t line, std::size_t column) {
     const int chars = static_cast<int>(utf8::length(kLines[line]));
     const int x = tape.width() - chars * cw + static_cast<int>(column) * cw + 1;
     const int y = static_cast<int>(line - tape.scrollPosition()) * lh + lh / 2;
+    if (way == Reenter::DoubleClick) {
+        // The first press of the pair is a plain click; the second re-enters.
+        tape.mouseDownByUser(x, y);
+        tape.mouseUpByUser(x, y);
+        return s.window().doubleClick(tape.left() + x, tape.top() + y);
+    }
     return tape.mouseDownByUser(x, y, platform::Modifiers::withOption());
 }
 
@@ -78,24 +89,26 @@ TEST_P(OptionClick, OnEachCharacterOfTheLine) {
     const std::size_t n = utf8::length(line);
     const std::size_t valueEnd =
         line.find("  ") == std::string::npos ? n : utf8::length(line.substr(0, line.find("  ")));
-    for (std::size_t col = 0; col < std::max<std::size_t>(n, 1); ++col) {
-        SCOPED_TRACE("column " + std::to_string(col));
-        s.window().EditFract1.setText("77");
-        s.window().calculator().clearFlag = false;
-        const bool padding = col >= valueEnd && utf8::substr(line, col, 1) == " ";
-        const bool enters = GetParam().value && !padding;
-        const bool handled = optionClick(s, GetParam().line, col);
-        if (enters) {
-            EXPECT_TRUE(handled);
-            EXPECT_EQ(s.window().EditFract1.text(), *GetParam().value);
-            EXPECT_EQ(s.window().Tape1.selectedText(), *GetParam().value);
-            EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
-            EXPECT_FALSE(s.window().calculator().clearFlag);  // left as it was
-        } else {
-            EXPECT_EQ(s.window().EditFract1.text(), "77");
+    for (Reenter way : {Reenter::OptionClick, Reenter::DoubleClick})
+        for (std::size_t col = 0; col < std::max<std::size_t>(n, 1); ++col) {
+            SCOPED_TRACE("column " + std::to_string(col) +
+                         (way == Reenter::DoubleClick ? " by double click" : " by Option-click"));
+            s.window().EditFract1.setText("77");
+            s.window().calculator().clearFlag = false;
+            const bool padding = col >= valueEnd && utf8::substr(line, col, 1) == " ";
+            const bool enters = GetParam().value && !padding;
+            const bool handled = optionClick(s, GetParam().line, col, way);
+            if (enters) {
+                EXPECT_TRUE(handled);
+                EXPECT_EQ(s.window().EditFract1.text(), *GetParam().value);
+                EXPECT_EQ(s.window().Tape1.selectedText(), *GetParam().value);
+                EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
+                EXPECT_FALSE(s.window().calculator().clearFlag);  // left as it was
+            } else {
+                EXPECT_EQ(s.window().EditFract1.text(), "77");
+            }
+            EXPECT_EQ(s.window().Tape1.text(), tapeText());
         }
-        EXPECT_EQ(s.window().Tape1.text(), tapeText());
-    }
 }
 
 // clang-format off
@@ -150,14 +163,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(TapeKeys, TabStaysInTheTapeOtherKeysGoToTheCalculator) {
+// Tab and Shift+Tab go round the window's two stops, the display and the
+// tape; a hidden tape leaves the display the only one.
+TEST(TapeKeys, TabGoesRoundDisplayAndTapeOtherKeysGoToTheCalculator) {
     cli::Session s;
     auto& w = s.window();
-    w.Tape1.setFocus();
-    const int fronts = s.platform().desktop().frontRequests();
+    for (platform::Modifiers m : {platform::Modifiers::none(), platform::Modifiers::withShift()}) {
+        w.EditFract1.setFocus();
+        EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab, m)));
+        EXPECT_EQ(w.focus(), &w.Tape1);
+        EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab, m)));
+        EXPECT_EQ(w.focus(), &w.EditFract1);
+    }
+    w.Tape1.setVisible(false);
     EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab)));
-    EXPECT_EQ(w.focus(), &w.Tape1);
-    EXPECT_GT(s.platform().desktop().frontRequests(), fronts);
+    EXPECT_EQ(w.focus(), &w.EditFract1);
+    w.Tape1.setVisible(true);
+    w.Tape1.setFocus();
     w.typeText("7+");
     EXPECT_EQ(w.focus(), &w.EditFract1);
     EXPECT_EQ(w.EditFract1.text(), "7.0");
@@ -182,11 +204,35 @@ struct TapeMenu : ::testing::Test {
     }
 };
 
-TEST_F(TapeMenu, ShowsItsFiveRows) {
+TEST_F(TapeMenu, ShowsUseThisValueAndItsFiveRows) {
     rightClickTape(std::nullopt);
     ASSERT_EQ(s.platform().desktop().shownPopups().size(), 1u);
     EXPECT_EQ(s.platform().desktop().shownPopups()[0],
-              (std::vector<std::string>{"Help", "-", "Clear Tape", "Copy Tape", "Print Tape"}));
+              (std::vector<std::string>{"Use This Value", "-", "Help", "-", "Clear Tape",
+                                        "Copy Tape", "Print Tape"}));
+}
+
+// The line under the contextual click is the one taken; a line without a
+// value beeps and leaves the display alone.
+TEST_F(TapeMenu, UseThisValueTakesTheLineUnderTheClick) {
+    auto& tape = s.window().Tape1;
+    tape.setText(tapeText());
+    tape.setScrollPosition(0);
+    const int lh = platform::metrics::lineHeight(tape.textSize());
+    const int row = 3;  // "3.5'     +"
+    s.platform().desktop().answerPopup("Use This Value");
+    const int chars = static_cast<int>(utf8::length(kLines[row]));
+    tape.mouseDownByUser(tape.width() - chars * platform::metrics::charWidth(tape.textSize()) + 1,
+                         row * lh + lh / 2, {}, true);
+    EXPECT_EQ(s.window().EditFract1.text(), "3.5'");
+    EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
+
+    s.window().EditFract1.setText("77");
+    const int beeps = s.beeps();
+    s.platform().desktop().answerPopup("Use This Value");
+    tape.mouseDownByUser(5, 2 * lh + lh / 2, {}, true);  // the separator
+    EXPECT_EQ(s.window().EditFract1.text(), "77");
+    EXPECT_EQ(s.beeps(), beeps + 1);
 }
 
 TEST_F(TapeMenu, CopyTapeTakesTheSelectionOrElseTheWholeTape) {

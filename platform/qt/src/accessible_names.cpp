@@ -53,6 +53,10 @@ std::string accessibleName(const Control& control) {
 std::string accessibleDescription(const Control& control) {
     std::string d = control.helpTag();
     std::replace(d.begin(), d.end(), '\r', '\n');
+    if (!control.keyboardHint().empty()) {
+        if (!d.empty() && d.back() != '\n') d += '\n';
+        d += "Keyboard: " + control.keyboardHint();
+    }
     return d;
 }
 

@@ -5,6 +5,9 @@
 // partly) on the window's area, so controls placed off the area never show.
 #include "control_binding.h"
 
+#include <QGuiApplication>
+#include <optional>
+
 #include "kind_bindings.h"
 #include "painter_graphics.h"
 #include "tavrel/platform/qt/accessible_names.h"
@@ -67,17 +70,23 @@ void ControlBinding::applyStyle() {
     widget_->setFont(fontFor(control_.textStyle(), baseFont()));
 }
 
+// A control with its own background never takes the system's text colour,
+// which may be made for another background: its text is its own colour, or
+// black or white, whichever reads on that background.
 void ControlBinding::applyColors() {
     if (!control_.textColor() && !control_.backgroundColor()) return;
-    QPalette pal = widget_->palette();
-    if (auto c = control_.textColor()) {
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(role, toQColor(*c));
-    }
+    const Shade shade = systemShade();
+    QPalette pal = QGuiApplication::palette();
+    std::optional<QColor> text;
+    if (auto c = control_.textColor()) text = shaded(*c, shade);
     if (auto c = control_.backgroundColor()) {
-        pal.setColor(QPalette::Base, toQColor(*c));
-        pal.setColor(QPalette::Window, toQColor(*c));
+        const QColor background = shaded(*c, shade);
+        pal.setColor(QPalette::Base, background);
+        pal.setColor(QPalette::Window, background);
+        if (!text) text = readableOn(background);
     }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, *text);
     widget_->setPalette(pal);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 
 #include "tavrel/platform/menu.h"
 
@@ -80,8 +82,49 @@ QFont fontFor(const TextStyle& style, const QFont& base) {
     return f;
 }
 
-PainterGraphics::PainterGraphics(QPainter& painter, int width, int height, PictureCache* pictures)
-    : painter_(painter), width_(width), height_(height), pictures_(pictures) {}
+PainterGraphics::PainterGraphics(QPainter& painter, int width, int height, PictureCache* pictures,
+                                 Shade shade)
+    : painter_(painter), width_(width), height_(height), pictures_(pictures), shade_(shade) {}
+
+Shade shadeOf(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+                   palette.color(QPalette::WindowText).lightness()
+               ? Shade::Dark
+               : Shade::Light;
+}
+
+Shade systemShade() {
+    return shadeOf(QGuiApplication::palette());
+}
+
+QColor shaded(Color c, Shade shade) {
+    QColor q = toQColor(c);
+    if (shade == Shade::Light) return q;
+    float h = 0, s = 0, l = 0;
+    q.getHslF(&h, &s, &l);
+    return QColor::fromHslF(h, s, 1.0f - l);
+}
+
+QColor readableOn(const QColor& background) {
+    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
+}
+
+namespace {
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QFont PainterGraphics::font() const {
     QFont base = QGuiApplication::font();
@@ -90,35 +133,35 @@ QFont PainterGraphics::font() const {
 }
 
 void PainterGraphics::fillRect(int x, int y, int w, int h) {
-    painter_.fillRect(x, y, w, h, toQColor(foreColor()));
+    painter_.fillRect(x, y, w, h, ink());
 }
 
 void PainterGraphics::drawRect(int x, int y, int w, int h) {
-    painter_.setPen(toQColor(foreColor()));
+    painter_.setPen(ink());
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(x, y, w - 1, h - 1);
 }
 
 void PainterGraphics::fillOval(int x, int y, int w, int h) {
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(toQColor(foreColor()));
+    painter_.setBrush(ink());
     painter_.drawEllipse(x, y, w, h);
 }
 
 void PainterGraphics::drawOval(int x, int y, int w, int h) {
-    painter_.setPen(toQColor(foreColor()));
+    painter_.setPen(ink());
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(x, y, w - 1, h - 1);
 }
 
 void PainterGraphics::drawLine(int x1, int y1, int x2, int y2) {
-    painter_.setPen(toQColor(foreColor()));
+    painter_.setPen(ink());
     painter_.drawLine(x1, y1, x2, y2);
 }
 
 void PainterGraphics::drawText(std::string_view t, int x, int y) {
     painter_.setFont(font());
-    painter_.setPen(toQColor(foreColor()));
+    painter_.setPen(ink());
     painter_.drawText(QPointF(x, y), text(t));
 }
 

@@ -8,10 +8,12 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 
 #include "tavrel/platform/graphics.h"
 #include "tavrel/platform/picture.h"
 #include "tavrel/platform/qt/qt_services.h"
+#include "tavrel/platform/qt/shade.h"
 
 namespace tavrel::platform::qt {
 
@@ -24,7 +26,8 @@ QFont fontFor(const TextStyle& style, const QFont& base);
 
 class PainterGraphics : public Graphics {
   public:
-    PainterGraphics(QPainter& painter, int width, int height, PictureCache* pictures);
+    PainterGraphics(QPainter& painter, int width, int height, PictureCache* pictures,
+                    Shade shade = Shade::Light);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -43,10 +46,12 @@ class PainterGraphics : public Graphics {
 
   private:
     QFont font() const;
+    QColor ink() const { return shaded(foreColor(), shade_); }
 
     int width_;
     int height_;
     PictureCache* pictures_;
+    Shade shade_;
 };
 
 // The picture as an image at the device pixel ratio, its mask applied.

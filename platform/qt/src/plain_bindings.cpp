@@ -92,9 +92,9 @@ class RectangleWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), toQColor(model_.fillColor()));
+        p.fillRect(rect(), shaded(model_.fillColor(), systemShade()));
         if (model_.borderWidth() > 0) {
-            QPen pen(toQColor(model_.borderColor()), model_.borderWidth());
+            QPen pen(shaded(model_.borderColor(), systemShade()), model_.borderWidth());
             pen.setJoinStyle(Qt::MiterJoin);
             p.setPen(pen);
             const qreal half = model_.borderWidth() / 2.0;
@@ -125,7 +125,7 @@ class CanvasWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        PainterGraphics g(p, width(), height(), &pictures_);
+        PainterGraphics g(p, width(), height(), &pictures_, systemShade());
         model_.paint(g);
     }
     void mousePressEvent(QMouseEvent* e) override {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
@@ -72,16 +73,42 @@ Rect QtDesktop::structureBounds(const Window& window) const {
     return {f.left(), f.top(), f.width(), f.height()};
 }
 
+namespace {
+
+// "CSV (*.csv)" gives "csv"; a filter of several patterns or of "*" none.
+QString extensionOf(const QString& filter) {
+    const qsizetype open = filter.indexOf(QStringLiteral("(*."));
+    const qsizetype close = filter.indexOf(QLatin1Char(')'), open);
+    if (open < 0 || close < 0) return {};
+    const QString ext = filter.mid(open + 3, close - open - 3);
+    return ext.contains(QLatin1Char(' ')) || ext.contains(QLatin1Char('*')) ? QString() : ext;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> QtDesktop::saveFileDialog(const std::string& prompt,
                                                                const std::string& suggestedName) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    const QString proposed = QDir(folder).filePath(QString::fromStdString(suggestedName));
-    // The dialog itself asks before replacing an existing file.
-    const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QString::fromStdString(prompt), proposed,
-        QStringLiteral("Text (*.txt);;CSV (*.csv);;All files (*)"));
-    if (chosen.isEmpty()) return std::nullopt;
+    QString folder = lastSaveFolder_;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(prompt), folder,
+                       QStringLiteral("Text (*.txt);;CSV (*.csv);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The type chosen gives a bare name its extension before the dialog asks
+    // about replacing a file, so it asks about the file that will be written.
+    dialog.setDefaultSuffix(extensionOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& f) { dialog.setDefaultSuffix(extensionOf(f)); });
+    dialog.selectFile(QString::fromStdString(suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    QString chosen = dialog.selectedFiles().constFirst();
+    // A dialog of the desktop's own may ignore the suffix: added here then.
+    const QString ext = extensionOf(dialog.selectedNameFilter());
+    if (!ext.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) chosen += QLatin1Char('.') + ext;
+    lastSaveFolder_ = QFileInfo(chosen).absolutePath();
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 

@@ -5,6 +5,7 @@
 // point falls in the text. Positions convert between the model's code points
 // and Qt's UTF-16 units.
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -114,6 +115,8 @@ class TextMouse : public QObject {
             return true;
         }
         if (e->button() != Qt::LeftButton) return true;
+        if (e->type() == QEvent::MouseButtonDblClick && edit_.doubleClickByUser(p.x(), p.y(), mods))
+            return true;
         anchor_ = offsetAt_(p);
         pressed_ = edit_.mouseDownByUser(p.x(), p.y(), mods);
         return true;
@@ -163,8 +166,10 @@ class FieldBinding : public ControlBinding {
         QSignalBlocker quiet(e);
         switch (what) {
             case Property::Text:
-                if (e->text() != QString::fromStdString(field_.text()))
+                if (e->text() != QString::fromStdString(field_.text())) {
                     e->setText(QString::fromStdString(field_.text()));
+                    announce(e);
+                }
                 [[fallthrough]];
             case Property::Selection: {
                 const QString t = e->text();
@@ -189,6 +194,13 @@ class FieldBinding : public ControlBinding {
     }
 
   private:
+    // A screen reader reads a field's new value (the display's result) from
+    // this event, focused or not.
+    static void announce(QLineEdit* e) {
+        if (!QAccessible::isActive()) return;
+        QAccessibleValueChangeEvent changed(e, e->text());
+        QAccessible::updateAccessibility(&changed);
+    }
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget_.data()); }
     std::size_t offsetAt(QPoint p) const {
         return toCodePoints(edit()->text(), edit()->cursorPositionAt(p));
@@ -301,7 +313,7 @@ class AreaBinding : public ControlBinding {
             c.setPosition(toDoc(run.start + run.length), QTextCursor::KeepAnchor);
             QTextCharFormat f;
             f.setFont(fontFor(run.style, area()->font()));
-            f.setForeground(toQColor(run.color));
+            f.setForeground(shaded(run.color, systemShade()));
             c.setCharFormat(f);
         }
     }
@@ -311,6 +323,10 @@ class AreaBinding : public ControlBinding {
         c.setPosition(toDoc(area_.selStart()));
         c.setPosition(toDoc(area_.selStart() + area_.selLength()), QTextCursor::KeepAnchor);
         area()->setTextCursor(c);
+        // The caret at the very start: the view shows the top, margin and all
+        // (keeping the caret in sight alone would leave the first line cut).
+        if (area_.selStart() == 0 && area_.selLength() == 0)
+            area()->verticalScrollBar()->setValue(area()->verticalScrollBar()->minimum());
     }
 
     // At the last full view the end shows; otherwise the top line's block starts the view.
@@ -323,8 +339,12 @@ class AreaBinding : public ControlBinding {
         }
         QTextBlock block = area()->document()->findBlockByNumber(static_cast<int>(top));
         if (!block.isValid()) return;
+        // The first line's block starts below the document's margin: the top
+        // of the view is the top of the scroll bar, or that line is cut.
         bar->setValue(
-            static_cast<int>(area()->document()->documentLayout()->blockBoundingRect(block).top()));
+            top == 0 ? bar->minimum()
+                     : static_cast<int>(
+                           area()->document()->documentLayout()->blockBoundingRect(block).top()));
     }
 
     TextArea& area_;

@@ -27,6 +27,11 @@ class WindowWidget : public QWidget {
     explicit WindowWidget(WindowBinding& b) : binding_(b) {}
 
   protected:
+    bool event(QEvent* e) override {
+        const bool handled = QWidget::event(e);
+        if (e->type() == QEvent::ApplicationPaletteChange) binding_.applyShade();
+        return handled;
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();  // the model decides; a close it accepts hides the widget
         binding_.window().closeByUser();
@@ -55,14 +60,20 @@ class ContentWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         Window& w = binding_.window();
-        if (auto c = w.backgroundColor()) p.fillRect(rect(), toQColor(*c));
-        PainterGraphics g(p, width(), height(), &binding_.platform().pictures());
+        const Shade shade = systemShade();
+        if (auto c = w.backgroundColor()) p.fillRect(rect(), shaded(*c, shade));
+        PainterGraphics g(p, width(), height(), &binding_.platform().pictures(), shade);
         w.paint(g);
     }
     void mousePressEvent(QMouseEvent* e) override {
         const QPoint at = e->position().toPoint();
         binding_.window().mouseDown(at.x(), at.y(), modifiersFrom(e->modifiers()),
                                     isContextualClick(e->button(), e->modifiers()));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (isContextualClick(e->button(), e->modifiers())) return mousePressEvent(e);
+        const QPoint at = e->position().toPoint();
+        binding_.window().doubleClick(at.x(), at.y(), modifiersFrom(e->modifiers()));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (e->buttons())
@@ -184,9 +195,16 @@ void WindowBinding::applyFocus() {
     if (!window_.focus() && top_->isVisible()) top_->setFocus(Qt::OtherFocusReason);
 }
 
+// The system went light or dark: every colour the program set follows.
+void WindowBinding::applyShade() {
+    applyBackground();
+    for (auto& b : controls_) b->changed(b->control(), Property::Colors);
+}
+
 void WindowBinding::applyBackground() {
     QPalette pal = top_->palette();
-    if (auto c = window_.backgroundColor()) pal.setColor(QPalette::Window, toQColor(*c));
+    if (auto c = window_.backgroundColor())
+        pal.setColor(QPalette::Window, shaded(*c, systemShade()));
     top_->setPalette(pal);
     top_->setAutoFillBackground(window_.backgroundColor().has_value());
     content_->update();
@@ -345,6 +363,13 @@ std::optional<KeyEvent> unshifted(const KeyEvent& key) {
     return KeyEvent::of(std::string(1, kPlain[at]), key.modifiers);
 }
 
+std::optional<KeyEvent> withoutShift(const KeyEvent& key) {
+    if (!unshifted(key)) return std::nullopt;
+    KeyEvent k = key;
+    k.modifiers.shift = false;
+    return k;
+}
+
 MenuItem* shortcutItem(MenuBar& bar, const KeyEvent& key) {
     MenuItem* item = bar.findByShortcut(key);
     // The Control key is the model's Command; shortcuts written for a
@@ -364,8 +389,16 @@ void WindowBinding::deliverKey(const QKeyEvent& event) {
     auto key = keyEventFrom(event);
     if (!key) return;
     Application& app = window_.app();
+    if (window_.keepsEditingKey(*key)) {
+        window_.typeKey(*key);
+        return;
+    }
     if (key->modifiers.command) {
         MenuItem* item = shortcutItem(app.menuBar(), *key);
+        // "Ctrl+?" is written without the Shift that types "?": that shortcut
+        // comes before one written with the unshifted key ("Ctrl+Shift+/").
+        if (auto typed = withoutShift(*key); !item && typed)
+            item = shortcutItem(app.menuBar(), *typed);
         if (auto plain = unshifted(*key); !item && plain)
             item = shortcutItem(app.menuBar(), *plain);
         if (item && app.runMenuCommand(item->name(), key->modifiers)) return;

@@ -122,6 +122,9 @@ class Control {
     void setCaption(std::string v);
     const std::string& helpTag() const { return helpTag_; }
     void setHelpTag(std::string v);
+    // How the keyboard reaches the control ("Ctrl+R"); shown after the help tag.
+    const std::string& keyboardHint() const { return keyboardHint_; }
+    void setKeyboardHint(std::string v) { assign(keyboardHint_, std::move(v), Property::HelpTag); }
 
     const TextStyle& textStyle() const { return style_; }
     void setTextFont(std::string font);
@@ -164,6 +167,12 @@ class Control {
     std::function<void()> onMouseExit;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
+    // A contextual (secondary) click; true when it was handled (a menu shown),
+    // which ends the click there: the control's own press does not follow.
+    std::function<bool(int x, int y)> onContextualClick;
+    // The second press of a double click; true when handled. Unhandled, the
+    // press is an ordinary one.
+    std::function<bool(int x, int y)> onDoubleClick;
 
     // User-level entry points. Coordinates are relative to the control. A
     // disabled control ignores them. Each runs with the event's input state.
@@ -172,6 +181,8 @@ class Control {
     // A mouse press; returns whether the control claimed it (so mouse-up follows).
     bool mouseDownByUser(int x, int y, Modifiers modifiers = {}, bool contextual = false);
     void mouseDragByUser(int x, int y);
+    // The second press of a double click; returns whether onDoubleClick took it.
+    bool doubleClickByUser(int x, int y, Modifiers modifiers = {});
     void mouseUpByUser(int x, int y, Modifiers modifiers = {});
     // A key while the control has the focus; returns whether it was consumed.
     bool keyDownByUser(const KeyEvent& key);
@@ -205,6 +216,7 @@ class Control {
     bool enabled_ = true;
     std::string caption_;
     std::string helpTag_;
+    std::string keyboardHint_;
     TextStyle style_;
     Alignment alignment_ = Alignment::Default;
     std::optional<Color> textColor_;

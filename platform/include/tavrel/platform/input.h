@@ -33,6 +33,7 @@ struct Modifiers {
 // Character codes the program tests keys by (Mac key codes of the first character).
 namespace keys {
 inline constexpr char32_t Enter = 3;
+inline constexpr char32_t Help = 5;  // the Help key (F1 on a PC keyboard)
 inline constexpr char32_t Backspace = 8;
 inline constexpr char32_t Tab = 9;
 inline constexpr char32_t Return = 13;

@@ -16,6 +16,7 @@ class TextArea : public TextEdit {
   public:
     using TextEdit::TextEdit;
     ControlKind kind() const override { return ControlKind::TextArea; }
+    bool multiLine() const override { return true; }
 
     bool styled() const { return styled_; }
     void setStyled(bool on) { assign(styled_, on, Property::Appearance); }

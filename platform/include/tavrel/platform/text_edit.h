@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tavrel/platform/control.h"
 
@@ -73,8 +75,11 @@ class TextEdit : public Control {
 
     // Replaces [start, start + count) by insert as a user edit.
     void editRange(std::size_t start, std::size_t count, std::string_view insert);
+    // A text area holds several lines; a field one.
+    virtual bool multiLine() const { return false; }
 
   private:
+    bool editingChord(const KeyEvent& key);
     void textChanged();
     void raiseTextChange();
     void raiseSelChange();
@@ -87,6 +92,8 @@ class TextEdit : public Control {
     std::size_t selLength_ = 0;
     bool readOnly_ = false;
     bool border_ = true;
+    // The text and caret before the last user edit (the editing chords' undo).
+    std::optional<std::pair<std::string, std::size_t>> undo_;
 };
 
 }  // namespace tavrel::platform

@@ -100,6 +100,13 @@ class Window : public std::enable_shared_from_this<Window> {
     bool collapseBox() const { return collapseBox_; }
     void setCollapseBox(bool on);
 
+    // A form's fields keep the standard editing chords (Ctrl+A, C, X, V, Z)
+    // rather than giving them to the menu bar's shortcuts.
+    bool fieldsKeepEditingKeys() const { return fieldsKeepEditingKeys_; }
+    void setFieldsKeepEditingKeys(bool on) { fieldsKeepEditingKeys_ = on; }
+    // Whether this key is such a chord for the focused, editable field.
+    bool keepsEditingKey(const KeyEvent& key) const;
+
     std::optional<Color> backgroundColor() const { return background_; }
     void setBackgroundColor(std::optional<Color> c);
     PicturePtr backdrop() const { return backdrop_; }
@@ -169,6 +176,9 @@ class Window : public std::enable_shared_from_this<Window> {
     bool mouseDown(int x, int y, Modifiers modifiers = {}, bool contextual = false);
     void mouseDrag(int x, int y);
     void mouseUp(int x, int y, Modifiers modifiers = {});
+    // The second press of a double click at window coordinates: the control
+    // under it takes it when it handles double clicks; else it is a press.
+    bool doubleClick(int x, int y, Modifiers modifiers = {});
     // A press and release at the same point.
     bool click(int x, int y, Modifiers modifiers = {}, bool contextual = false);
     // Moves the mouse over the window, raising mouse enter/exit on controls.
@@ -227,6 +237,7 @@ class Window : public std::enable_shared_from_this<Window> {
     bool liveResize_ = false;
     bool zoomBox_ = false;
     bool collapseBox_ = false;
+    bool fieldsKeepEditingKeys_ = false;
     std::optional<Color> background_;
     PicturePtr backdrop_;
     float opacity_ = 1.0f;

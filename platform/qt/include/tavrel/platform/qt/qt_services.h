@@ -94,6 +94,8 @@ class QtDesktop : public Desktop {
     std::optional<int> popupMenu(const std::vector<std::string>& rows, Point at) override;
     // The frame around the content, title bar (and menu bar) included.
     Rect structureBounds(const Window& window) const override;
+    // Opens in the folder last saved to (else Documents, else home); a name
+    // typed without an extension gets the chosen type's.
     std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                         const std::string& suggestedName) override;
 
@@ -101,6 +103,7 @@ class QtDesktop : public Desktop {
 
   private:
     QtPlatform& platform_;
+    QString lastSaveFolder_;
 };
 
 class QtPrinting : public Printing {

@@ -55,6 +55,9 @@ class WindowBinding : public WindowView {
     void animateTo(int width, int height, int millis);
     bool animating() const { return animating_; }
 
+    // The system's palette changed (light or dark): the program's colours follow.
+    void applyShade();
+
   private:
     void applyBounds();
     void applyLimits();
