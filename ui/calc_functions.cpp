@@ -119,10 +119,14 @@ void calcWin::BBneg_myAction() {
     if (!calc_.windowClearFlag) {
         // Nothing was converted: the sign of the text itself, also mid-entry.
         std::string text = EditFract1.text();
-        if (!text.empty() && text[0] == '-')
+        if (!text.empty() && text[0] == '-') {
             text.erase(0, 1);
-        else
+        } else if (displayWouldOverflow("-")) {
+            core_.soundBeep();  // the full display takes no sign either
+            return;
+        } else {
             text.insert(0, 1, '-');
+        }
         EditFract1.setText(text);
         return;
     }

@@ -193,6 +193,19 @@ TEST_F(EditingFixture, AnAreaOrVolumeMarkCountsAsTheTextItBecomes) {
     EXPECT_EQ(s.platform().system().beeps(), 1);
 }
 
+// Found by the window fuzzer: the sign key put a minus before a full entry.
+TEST_F(EditingFixture, TheSignKeyOnAFullEntryBeepsAndKeepsIt) {
+    const std::string full(255, '7');
+    s.run(full + "{+/-}");
+    EXPECT_EQ(field().text(), full);
+    EXPECT_EQ(s.platform().system().beeps(), 1);
+    s.run("{bs}{+/-}");  // room for the sign again
+    EXPECT_EQ(field().text(), "-" + std::string(254, '7'));
+    s.run("{+/-}");  // taking a sign away always fits
+    EXPECT_EQ(field().text(), std::string(254, '7'));
+    EXPECT_EQ(s.platform().system().beeps(), 1);
+}
+
 TEST_F(EditingFixture, AResultLongerThanTheDisplayIsAnError) {
     s.run(std::string(200, '9') + "*" + std::string(100, '9') + "=");
     EXPECT_EQ(field().text(), "");
