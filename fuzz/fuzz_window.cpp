@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/convert_unit.h"
@@ -106,17 +107,25 @@ bool containsWord(std::string_view text, std::string_view word) {
 struct ReusedWindow {
     explicit ReusedWindow(cli::SessionOptions options)
         : session(options),
-          togUnit(session.window().find<ui::myWigit1>("togUnit")->value),
-          togTrig(session.window().find<ui::myWigit1>("togTrig")->value),
+          toggles(togglesOf(session.window())),
           clearFlag(session.window().calculator().clearFlag),
           lastkey(session.window().calculator().lastkey),
           unitEnabled(session.window().PMUnit.enabled()),
           lcdEnabled(session.window().PMLCD.enabled()),
           unitIndex(session.window().PMUnit.listIndex()),
           lcdIndex(session.window().PMLCD.listIndex()) {}
+    // The window's toggles (the unit and trig switches, the tape's and the
+    // reduced window's disclosures) by name, with their values.
+    static std::vector<std::pair<std::string, bool>> togglesOf(ui::calcWin& win) {
+        std::vector<std::pair<std::string, bool>> out;
+        for (std::size_t i = 0; i < win.controlCount(); ++i)
+            if (auto* w = dynamic_cast<ui::PictureWigit*>(&win.control(i)))
+                out.emplace_back(w->name(), w->value);
+        return out;
+    }
     cli::Session session;
     // As made:
-    bool togUnit, togTrig;
+    std::vector<std::pair<std::string, bool>> toggles;
     bool clearFlag;
     std::string lastkey;
     bool unitEnabled, lcdEnabled;
@@ -130,8 +139,8 @@ void reset(ReusedWindow& reused) {
     if (win.bbLock.value()) session.run("{bbLock}");
     if (auto* inv = win.find<platform::BevelButton>("BBinv"); inv && inv->value())
         session.run("{BBinv}");
-    if (win.find<ui::myWigit1>("togUnit")->value != reused.togUnit) session.run("{togUnit}");
-    if (win.find<ui::myWigit1>("togTrig")->value != reused.togTrig) session.run("{togTrig}");
+    for (const auto& [name, value] : reused.toggles)
+        if (win.find<ui::PictureWigit>(name)->value != value) session.run("{" + name + "}");
     // Clicked, not typed: a typed Escape goes wherever the focus is.
     session.run("{BBclear}{option+BBclear}");
     for (const char* name : {"bbtPitch", "bbtRise", "bbtRun", "bbtDiag"}) {
