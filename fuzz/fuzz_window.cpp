@@ -39,6 +39,7 @@
 #include "session.h"
 #include "tavrel/platform/popup_menu.h"
 #include "tavrel/platform/push_button.h"
+#include "tavrel/platform/utf8.h"
 #include "tavrel/ui/controls/wigits.h"
 #include "ui/bb_tri.h"
 #include "ui/my_menu_bb.h"
@@ -296,7 +297,9 @@ class Harness {
         const bool result = display == win_.calculator().registers().runningReg->valueString;
         if (result && (containsWord(display, "inf") || containsWord(display, "nan")))
             fail("infinity or NaN in the display", display);
-        if (display.size() > kDisplayLimit) fail("display longer than it may be", display);
+        // The display holds characters, not bytes ("°" is two).
+        if (platform::utf8::length(display) > kDisplayLimit)
+            fail("display longer than it may be", display);
         const bool grew = tape.size() >= tape_.size() && tape.compare(0, tape_.size(), tape_) == 0;
         if (!grew && !tapeCleared_) fail("tape changed without its clear button", tape);
         const std::string_view added = std::string_view(tape).substr(grew ? tape_.size() : 0);
