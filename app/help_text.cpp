@@ -33,9 +33,16 @@ Accepted input forms, one example each:
   miles         1.5e
   millimetres   450m
   centimetres   45c
-  metres        4.5M   (capital M)
+  metres        4.5M   (capital M: a small m is millimetres)
   kilometres    2k     (the km key)
+The usual spellings work too: 6in, 6 inches, 12'6'', 3ft, 2yd, 1.5mi,
+450mm, 45cm, 4.5 metres, 2km, 10 sq ft, 2 m3. Metres and centimetres
+together read as one length: 2M 50c is 2.5M.
 A second number after feet means inches: 3'6 is three feet six inches.
+An entry that cannot be read whole (5hello, 6"", 1/2 1/2") is refused
+with a beep and stays in the display to be mended; it is never read as
+zero or as another number. A pasted value may carry spaces, tabs and
+line ends around it.
 Square and cubic units: add @ for square and # for cubic after the unit,
 for example 12' @ is twelve square feet.
 
