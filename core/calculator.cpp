@@ -125,14 +125,14 @@ void Calculator::error() {
 
 bool Calculator::readOperand() {
     const std::string shown = host_.displayText();
-    const std::optional<std::string> text = canonicalEntry(shown, services_.decimalSeparator);
-    entryRefused_ = !text.has_value();
+    std::optional<ValueRef> operand = readEntry(shown, services_);
+    entryRefused_ = !operand.has_value();
     if (entryRefused_) {
         services_.soundBeep();
         return false;
     }
-    operandEmpty_ = text->empty();
-    regs_.tempReg = ConvertUnit(*text, -1, "-1", -1, services_);
+    operandEmpty_ = withoutSurroundingBlanks(shown).empty();
+    regs_.tempReg = std::move(*operand);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <vector>
 
+#include "convert_unit.h"
 #include "unit_table.h"
 
 namespace tavrel {
@@ -406,6 +407,16 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
         body += power == 2 ? " sq" : " cu";
     }
     return body;
+}
+
+std::optional<ValueRef> readEntry(std::string_view text, const CoreServices& services) {
+    const std::optional<std::string> canonical = canonicalEntry(text, services.decimalSeparator);
+    if (!canonical) return std::nullopt;
+    return ConvertUnit(*canonical, -1, "-1", -1, services);
+}
+
+std::string_view withoutSurroundingBlanks(std::string_view text) {
+    return trimmed(text);
 }
 
 }  // namespace tavrel

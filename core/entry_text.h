@@ -11,11 +11,22 @@
 #include <string>
 #include <string_view>
 
+#include "core_services.h"
+#include "mixed_unit.h"
+
 namespace tavrel {
 
 // The text in the form ConvertUnit reads exactly, or nothing when the text
 // has no single reading. An empty (or blank) text stays empty: the operators
 // read it as zero.
 std::optional<std::string> canonicalEntry(std::string_view text, char decimalSeparator);
+
+// The value an entry text reads as (the parser's reading of its canonical
+// form), or nothing when it is refused; the caller decides how to say so.
+std::optional<ValueRef> readEntry(std::string_view text, const CoreServices& services);
+
+// The text without the white space a copy carries around it (spaces, tabs,
+// line ends, no-break spaces).
+std::string_view withoutSurroundingBlanks(std::string_view text);
 
 }  // namespace tavrel

@@ -7,17 +7,14 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/convert_unit.h"
 #include "core/display_format.h"
+#include "core/entry_text.h"
 #include "core/unit_table.h"
-#include "tape/tape.h"
 
 namespace tavrel {
 namespace {
 
 constexpr std::string_view kSeparator = "------------------";
-constexpr std::string_view kPitchInches = " in 12\"";
-constexpr std::string_view kDegree = "\u00B0";
 
 bool isStampLine(std::string_view line) {
     return !line.empty() && line.find("  ") == std::string_view::npos && line != kSeparator;
@@ -76,14 +73,12 @@ std::string unitSymbol(std::string_view code, int power) {
 // The number and unit columns: the value read back, in its own unit (feet
 // and inches in feet), at its power.
 void readNumber(TapeRow& row, char decimalSeparator) {
-    std::string_view text = row.value;
-    if (sameCode(row.tag, "ptch")) {
-        if (text.ends_with(kPitchInches)) text.remove_suffix(kPitchInches.size());
-        if (text.ends_with(kDegree)) text.remove_suffix(kDegree.size());
-    }
-    if (text.empty() || text == kErrorValue) return;
-    const CoreServices quiet{decimalSeparator, {}};
-    const ValueRef v = ConvertUnit(text, -1, "-1", -1, quiet);
+    // A value read as a paste of it would be (pitch lines included); an
+    // empty value or a failed step's "error" has no number.
+    if (row.value.empty()) return;
+    const std::optional<ValueRef> read = readEntry(row.value, CoreServices{decimalSeparator, {}});
+    if (!read) return;
+    const ValueRef& v = *read;
     std::string code = findUnit(v->unit) || sameCode(v->unit, "fi") ? v->unit : "nu";
     if (sameCode(code, "fi")) code = "ft";
     const int power = code == "nu" ? 0 : v->power;

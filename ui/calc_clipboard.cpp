@@ -2,6 +2,7 @@
 // puts a cleaned and shortened clipboard text in its place, a drop enters
 // its characters one by one as keypad keys would. The display's context menu
 // opens on a contextual click on the display or the window background.
+#include "core/entry_text.h"
 #include "core/unit_table.h"
 #include "tavrel/platform/contextual_menu.h"
 #include "tavrel/platform/utf8.h"
@@ -27,10 +28,7 @@ void calcWin::pasteCalc() {
     const std::string held = app().services().clipboard().text().value_or(std::string());
     // A copy from a spreadsheet or terminal carries line ends and tabs around
     // the value; inside it they can only be spaces on one line.
-    std::size_t first = 0, last = held.size();
-    while (first < last && blank(held[first])) ++first;
-    while (last > first && blank(held[last - 1])) --last;
-    std::string t = held.substr(first, last - first);
+    std::string t(withoutSurroundingBlanks(held));
     for (char& c : t)
         if (blank(c)) c = ' ';
     // Cutting a longer text would enter another value in silence.

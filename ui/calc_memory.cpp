@@ -86,14 +86,13 @@ void calcWin::memoryEntry(int row, bool subtract) {
     auto& memory = get<myMenuBB>("BBmemory");
     // An empty display has nothing to add.
     if (EditFract1.text().empty()) return;
-    const std::optional<std::string> shown =
-        canonicalEntry(EditFract1.text(), core_.decimalSeparator);
+    const std::optional<ValueRef> shown = readEntry(EditFract1.text(), core_);
     if (!shown) {
         core_.soundBeep();  // as the operators refuse it
         return;
     }
     const ValueRef m = ConvertUnit(trimmed(memory.rowText(row)), -1, "-1", -1, core_);
-    const ValueRef d = ConvertUnit(*shown, -1, "-1", -1, core_);
+    const ValueRef& d = *shown;
     // Refused as the operators refuse it: a length and an area do not add.
     if (m->power != d->power) {
         core_.soundBeep();
