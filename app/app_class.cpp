@@ -11,6 +11,7 @@
 #include "app/calc_win_link.h"
 #include "app/menu_bar.h"
 #include "app/prefs_win.h"
+#include "app/zoom_steps.h"
 #include "core/unit_table.h"
 #include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/services.h"
@@ -149,6 +150,17 @@ void AppClass::toggleTransparency() {
                                                 : TransparencyMode::Always);
 }
 
+int AppClass::defaultZoom() const {
+    return storedZoom(app_.services().desktop().defaultZoom());
+}
+
+void AppClass::setZoom(int percent) {
+    app_.setZoom(storedZoom(percent));
+    if (prefs_.GetPrefNumber(kZoomPref, defaultZoom()) == app_.zoom()) return;
+    prefs_.SetPrefNumber(kZoomPref, app_.zoom());
+    shell_->writePrefs();
+}
+
 bool AppClass::checkUnit() const {
     return !sameCode(calcWin_->calculator().registers().runningReg->unit, "nu");
 }
@@ -159,6 +171,8 @@ void AppClass::Event_Open() {
     regs.tempReg = newValue();
     calcWin_->hide();
     prefs_.InitPrefFile(kPrefsFileName);
+    // Before any window shows, so each opens at its size.
+    app_.setZoom(storedZoom(prefs_.GetPrefNumber(kZoomPref, defaultZoom())));
     // The window opened keeping its tape; the preference may turn that off.
     if (!prefs_.GetPrefBoolean("keepTape", true)) calcWin_->setKeepTape(false);
     if (showAboutWindow)
@@ -190,6 +204,14 @@ void AppClass::Event_EnableMenuItems() {
         undo->setEnabled(can);
         undo->setCaption(can ? "Undo Clear Tape" : "Undo");
     }
+    platform::MenuBar& bar = app_.menuBar();
+    const int zoom = app_.zoom();
+    for (const ZoomStep& step : zoomSteps())
+        if (platform::MenuItem* item = bar.findItem(step.item))
+            item->setChecked(step.percent == zoom);
+    if (platform::MenuItem* in = bar.findItem("ViewZoomIn")) in->setEnabled(zoomIn(zoom) != zoom);
+    if (platform::MenuItem* out = bar.findItem("ViewZoomOut"))
+        out->setEnabled(zoomOut(zoom) != zoom);
 }
 
 void AppClass::on(std::string item, std::function<void()> effect) {
@@ -241,6 +263,11 @@ void AppClass::registerMenuHandlers() {
             if (!tape.value) tape.push();
         }
     });
+    on("ViewZoomIn", [this] { setZoom(zoomIn(app_.zoom())); });
+    on("ViewZoomOut", [this] { setZoom(zoomOut(app_.zoom())); });
+    on("ViewZoomReset", [this] { setZoom(defaultZoom()); });
+    for (const ZoomStep& step : zoomSteps())
+        on(std::string(step.item), [this, percent = step.percent] { setZoom(percent); });
     on("Helpminimize", [win] { win().get<ui::myWigit>("wigitMinimize").push(); });
     on("HelpMinimzetodock",
        [win] { platform::SetWindowCollapsed(win(), !platform::GetWindowCollapsed(win())); });

@@ -59,6 +59,10 @@ class AppClass {
     // ("always transparent"), a transparent one becomes opaque ("no
     // transparency").
     void toggleTransparency();
+    // Every window at this zoom (percent), kept in the preferences.
+    void setZoom(int percent);
+    // The desktop's own zoom, what Reset Zoom goes back to.
+    int defaultZoom() const;
 
     // The about window's close handler calls this, whenever it closes.
     void aboutClosed();

@@ -102,13 +102,16 @@ shortcuts:
   Ctrl+2 4 8 6 3  1/2 1/4 1/8 1/16 1/32
   Ctrl+^          1/64
   Ctrl+1          1/100
-  Ctrl+0          Decimal
+  Ctrl+Shift+D    Decimal
   Ctrl+T          show or hide the tape
   Ctrl+M          minimise the window
   Ctrl+,          preferences
   Ctrl+?  or F1   this help
   Ctrl+Z          undo Clear Tape (until the next calculation)
   Ctrl+Alt+,      about tavrel
+  Ctrl+=  or Ctrl++  zoom in (View menu, 100 % to 300 %)
+  Ctrl+-          zoom out
+  Ctrl+0          back to the usual zoom (150 % on a desktop)
 
 KEYS WITHOUT A CHARACTER
   Ctrl+R          rise

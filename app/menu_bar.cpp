@@ -14,16 +14,17 @@ namespace tavrel::app {
 namespace {
 
 // clang-format off
-constexpr std::array<MenuHead, 6> kHeads{{
+constexpr std::array<MenuHead, 7> kHeads{{
     {"File",          "File"},
     {"UntitledMenu2", "Edit"},
     {"lcd",           "LCD"},
     {"unit",          "Unit"},
+    {"View",          "View"},
     {"Tools",         "Tools"},
     {"HelpMenu",      "Help"},
 }};
 
-constexpr std::array<MenuRow, 44> kRows{{
+constexpr std::array<MenuRow, 55> kRows{{
     {"File",          "FilePageSetup",      "Page Setup",        "Cmd+Shift+P",  true,  false},
     {"File",          "FilePrintTape",      "Print Tape",        "Cmd+P",        true,  false},
     {"File",          "FileSaveTapeAs",     "Save Tape As…",     "Cmd+Shift+S",  true,  false},
@@ -46,7 +47,7 @@ constexpr std::array<MenuRow, 44> kRows{{
     {"lcd",           "LCD1_64",            "1/64",              "Cmd+^",        false, false},
     {"lcd",           "LCD1_100",           "1/100",             "Cmd+1",        false, false},
     {"lcd",           "UntitledMenu1",      "-",                 "",             false, false},
-    {"lcd",           "LCDDecimal",         "Decimal",           "Cmd+0",        false, false},
+    {"lcd",           "LCDDecimal",         "Decimal",           "Cmd+Shift+D",  false, false},
     {"unit",          "UnitInches",         "Inches",            "Cmd+I",        false, false},
     {"unit",          "UnitFeet",           "Foot",              "Cmd+F",        false, false},
     {"unit",          "UnitFootInch",       "Foot/inch",         "Cmd+Shift+F",  false, false},
@@ -57,6 +58,17 @@ constexpr std::array<MenuRow, 44> kRows{{
     {"unit",          "UnitCentimeters",    "Centimeters",       "Cmd+Shift+,",  false, false},
     {"unit",          "UnitMeters",         "Meters",            "Cmd+Shift+.",  false, false},
     {"unit",          "UnitKilometers",     "Kilometers",        "Cmd+Shift+/",  false, false},
+    {"View",          "ViewZoomIn",         "Zoom In",           "Cmd+=",        false, false},
+    {"View",          "ViewZoomOut",        "Zoom Out",          "Cmd+-",        false, false},
+    {"View",          "ViewZoomReset",      "Reset Zoom",        "Cmd+0",        false, false},
+    {"View",          "ViewSeparator",      "-",                 "",             false, false},
+    {"View",          "ViewZoom100",        "100 %",             "",             false, false},
+    {"View",          "ViewZoom125",        "125 %",             "",             false, false},
+    {"View",          "ViewZoom150",        "150 %",             "",             false, false},
+    {"View",          "ViewZoom175",        "175 %",             "",             false, false},
+    {"View",          "ViewZoom200",        "200 %",             "",             false, false},
+    {"View",          "ViewZoom250",        "250 %",             "",             false, false},
+    {"View",          "ViewZoom300",        "300 %",             "",             false, false},
     {"HelpMenu",      "HelptavrelHelp",     "tavrel Help",       "Cmd+?",        true,  false},
     {"HelpMenu",      "UntitledItem",       "-",                 "",             true,  false},
     {"HelpMenu",      "Helptavrelwebsite",  "tavrel website",    "",             true,  false},

@@ -43,7 +43,7 @@ std::span<const MenuRow> menuRows();
 // "Cmd" is the Command key where there is one and Control elsewhere.
 std::string desktopShortcut(std::string_view notation);
 
-// Menus in order File, Edit, LCD, Unit, Tools, Help. Without an application menu its
+// Menus in order File, Edit, LCD, Unit, View, Tools, Help. Without an application menu its
 // items close the Help menu, in their order.
 void buildMenuBar(platform::MenuBar& bar);
 

@@ -97,6 +97,12 @@ bool calcWin::keyChord(const platform::KeyEvent& key) {
         return true;
     }
     if (!key.modifiers.command || key.modifiers.option) return false;
+    // Zoom In's second chord, Ctrl++: Shift and = on most layouts, or the
+    // keypad's +, neither of which is the menu's Ctrl+=.
+    if (key.code == '+') {
+        app().runMenuCommand("ViewZoomIn");
+        return true;
+    }
     char letter = 0;
     if (key.code == platform::keys::ForwardDelete || key.code == platform::keys::Backspace)
         letter = 0;

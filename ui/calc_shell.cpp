@@ -31,6 +31,7 @@ void calcWin::wireShell() {
     };
     onClose = [this] { Event_Close(); };
     onResizing = [this] { Event_Resizing(); };
+    onZoomed = [this] { Event_Zoomed(); };
     get<myWigit>("wigitMinimize").myAction = [this] { sizeWindow(); };
     get<myWigit>("wigitTape").myAction = [this] { sizeWindow(); };
     get<platform::Timer>("TimerCheckTransparency").onAction = [this] {
@@ -85,13 +86,35 @@ void calcWin::sizeWindow() {
                                 screens.empty() ? reach : screens.front().bounds.height));
         if (flag("tapeVisible", true)) tape.push();
         if (flag("minimize", true)) minimize.push();
-        // A saved height taller than the screen (saved at another scale, or
-        // on a bigger screen) would hide the newest tape lines below its edge.
-        if (const auto area = openingArea()) {
-            const int room = area->top + area->height - lowestTop(*area);
-            if (tape.selfHeight > room) tape.selfHeight = std::max(kMinimumHeight, room);
-        }
+        fitTapeToScreen();
     }
+    sizeForState();
+    if (opening) placeOnScreen();
+    app().requestMenuEnabling();
+    EditFract1.setFocus();
+}
+
+// A height taller than the screen (saved at another scale or zoom, or on a
+// bigger screen) would hide the newest tape lines below its edge.
+void calcWin::fitTapeToScreen() {
+    auto& tape = get<myWigit>("wigitTape");
+    if (const auto area = openingArea()) {
+        const int room = toDesign(area->top + area->height - lowestTop(*area));
+        if (tape.selfHeight > room) tape.selfHeight = std::max(kMinimumHeight, room);
+    }
+}
+
+// A new zoom: the tape fits the screen again and the whole window stays on it.
+void calcWin::Event_Zoomed() {
+    if (!visible()) return;
+    fitTapeToScreen();
+    sizeForState();
+    placeOnScreen();
+}
+
+void calcWin::sizeForState() {
+    auto& minimize = get<myWigit>("wigitMinimize");
+    auto& tape = get<myWigit>("wigitTape");
     if (minimize.value && tape.value) {
         Tape1.setVisible(true);
         platform::SmoothResize(*this, width(), tape.selfHeight, 0);
@@ -104,9 +127,6 @@ void calcWin::sizeWindow() {
         Tape1.setVisible(false);
     }
     setWidth(kWindowWidth);
-    if (opening) placeOnScreen();
-    app().requestMenuEnabling();
-    EditFract1.setFocus();
 }
 
 // The usable area of the screen the window opens on: the one holding its
@@ -127,13 +147,7 @@ int calcWin::lowestTop(const platform::Rect& area) const {
 
 // Wholly on that screen's usable area, title bar included.
 void calcWin::placeOnScreen() {
-    const auto area = openingArea();
-    if (!area) return;
-    int l = std::min(left(), area->left + area->width - width());
-    int t = std::min(top(), area->top + area->height - height());
-    l = std::max(l, area->left);
-    t = std::max(t, lowestTop(*area));
-    setPosition(l, t);
+    keepOnScreen(kLowestTop);
 }
 
 void calcWin::Event_Resizing() {
@@ -157,8 +171,9 @@ void calcWin::TimerCheckTransparency_Action() {
         const int margin = platform::GetWindowMarginTop(*this);
         const platform::Point m = app().services().desktop().mousePosition();
         // The title bar counts as part of the window, the frame does not.
-        const bool over = left() < m.x && m.x < left() + width() && top() - margin < m.y &&
-                          m.y < top() + height();
+        const platform::Rect shown = screenBounds();
+        const bool over = shown.left < m.x && m.x < shown.left + shown.width &&
+                          shown.top - margin < m.y && m.y < shown.top + shown.height;
         const float now = platform::GetWindowTransparency(*this);
         if (over) {
             if (mode() == TransparencyMode::MouseOver && now < 1.0f) {

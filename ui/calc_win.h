@@ -133,6 +133,9 @@ class calcWin : public platform::Window, public CalculatorHost {
     TransparencySettings* transparency = nullptr;
     void sizeWindow();
     std::optional<platform::Rect> openingArea() const;
+    void fitTapeToScreen();
+    void sizeForState();
+    void Event_Zoomed();
     void placeOnScreen();
     int lowestTop(const platform::Rect& area) const;
     void Event_Resizing();

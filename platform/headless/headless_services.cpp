@@ -100,7 +100,7 @@ void HeadlessDesktop::animateResize(Window& window, int width, int height) {
 }
 
 Rect HeadlessDesktop::structureBounds(const Window& window) const {
-    const Rect& c = window.bounds();
+    const Rect c = window.screenBounds();
     return {c.left - 1, c.top - titleBar_, c.width + 2, c.height + titleBar_ + 1};
 }
 

@@ -69,6 +69,16 @@ Window* Application::findWindow(std::string_view name) const {
     return nullptr;
 }
 
+void Application::setZoom(int percent) {
+    percent = std::clamp(percent, kMinimumZoom, kMaximumZoom);
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    // A window's handler may open or close windows: walk a copy.
+    const std::vector<Window*> windows = order_;
+    for (Window* w : windows)
+        if (std::find(order_.begin(), order_.end(), w) != order_.end()) w->zoomChanged();
+}
+
 void Application::registerWindow(Window& w) {
     order_.push_back(&w);
     services_.windowCreated(w);

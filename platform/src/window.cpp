@@ -3,9 +3,11 @@
 #include "tavrel/platform/window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tavrel/platform/application.h"
 #include "tavrel/platform/push_button.h"
+#include "tavrel/platform/services.h"
 #include "tavrel/platform/text_edit.h"
 #include "tavrel/platform/utf8.h"
 
@@ -64,6 +66,61 @@ void Window::setMaximumSize(int width, int height) {
     notify(WindowProperty::Limits);
 }
 
+int Window::zoom() const {
+    return app_.zoom();
+}
+
+int Window::toScreen(int designPixels) const {
+    return static_cast<int>(std::lround(designPixels * (zoom() / 100.0)));
+}
+
+int Window::toDesign(int screenPixels) const {
+    return static_cast<int>(std::lround(screenPixels * (100.0 / zoom())));
+}
+
+Rect Window::screenBounds() const {
+    return {left(), top(), toScreen(width()), toScreen(height())};
+}
+
+void Window::keepOnScreen(int lowestTop) {
+    const Desktop& desktop = app_.services().desktop();
+    const std::vector<Screen> screens = desktop.screens();
+    if (screens.empty()) return;
+    Rect area = screens.front().available;
+    for (const Screen& s : screens)
+        if (s.bounds.contains(left(), top())) {
+            area = s.available;
+            break;
+        }
+    // The title bar (and a menu bar the frame holds) above the content.
+    const int above = std::max(0, top() - desktop.structureBounds(*this).top);
+    const int highest = std::max(area.top + above, lowestTop);
+    if (resizable_) {
+        // Shrunk only, never below the minimum the user could drag it to.
+        const int roomWidth = toDesign(area.width);
+        const int roomHeight = toDesign(area.top + area.height - highest);
+        const int w = width() > roomWidth ? std::max(roomWidth, limits_.minWidth) : width();
+        const int h = height() > roomHeight ? std::max(roomHeight, limits_.minHeight) : height();
+        setSize(std::min(w, width()), std::min(h, height()));
+    }
+    const Rect now = screenBounds();
+    int l = std::min(now.left, area.left + area.width - now.width);
+    int t = std::min(now.top, area.top + area.height - now.height);
+    l = std::max(l, area.left);
+    t = std::max(t, highest);
+    setPosition(l, t);
+}
+
+void Window::zoomChanged() {
+    notify(WindowProperty::Zoom);
+    app_.dispatch([&] {
+        if (onZoomed)
+            onZoomed();
+        else if (visible_)
+            keepOnScreen();
+    });
+}
+
 // Views hear of a frame change only when something changed, as with controls.
 void Window::setFrameFlag(bool& flag, bool on) {
     if (flag == on) return;
@@ -111,6 +168,7 @@ void Window::setCollapsed(bool on) {
 void Window::show() {
     if (closed_) return;
     if (!visible_) {
+        keepOnScreen();
         visible_ = true;
         notify(WindowProperty::Visible);
     }

@@ -27,10 +27,11 @@ std::vector<std::string> captions(const platform::Menu& m) {
 TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
     platform::MenuBar bar;
     buildMenuBar(bar);
-    ASSERT_EQ(bar.menuCount(), 6u);
+    ASSERT_EQ(bar.menuCount(), 7u);
     std::vector<std::string> heads;
     for (std::size_t i = 0; i < bar.menuCount(); ++i) heads.push_back(bar.menu(i).caption());
-    EXPECT_EQ(heads, (std::vector<std::string>{"File", "Edit", "LCD", "Unit", "Tools", "Help"}));
+    EXPECT_EQ(heads,
+              (std::vector<std::string>{"File", "Edit", "LCD", "Unit", "View", "Tools", "Help"}));
     EXPECT_EQ(captions(*bar.findMenu("File")),
               (std::vector<std::string>{"Page Setup", "Print Tape", "Save Tape As…", "Quit"}));
     EXPECT_EQ(captions(*bar.findMenu("UntitledMenu2")),
@@ -42,6 +43,9 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
     EXPECT_EQ(captions(*bar.findMenu("unit")),
               (std::vector<std::string>{"Inches", "Foot", "Foot/inch", "Yards", "Miles", "-",
                                         "Millimeters", "Centimeters", "Meters", "Kilometers"}));
+    EXPECT_EQ(captions(*bar.findMenu("View")),
+              (std::vector<std::string>{"Zoom In", "Zoom Out", "Reset Zoom", "-", "100 %", "125 %",
+                                        "150 %", "175 %", "200 %", "250 %", "300 %"}));
     EXPECT_EQ(captions(*bar.findMenu("HelpMenu")),
               (std::vector<std::string>{"tavrel Help", "-", "tavrel website", "Check for update",
                                         "Minimze to dock", "-", "&About tavrel", "Preferences...",
@@ -101,7 +105,8 @@ TEST_P(Shortcuts, ControlKeyRunsItsCommand) {
     const KeyCase& c = GetParam();
     AppFixture f;
     f.start();
-    f.type("5=");  // the Unit and LCD items need a value
+    f.type("5=");          // the Unit and LCD items need a value
+    f.shell.setZoom(150);  // and the View menu's a zoom with steps either side
     std::vector<std::string> ran;
     platform::MenuBar& bar = f.app.menuBar();
     bar.forEachItem([&](platform::MenuItem& item) {
@@ -117,6 +122,8 @@ TEST_P(Shortcuts, ControlKeyRunsItsCommand) {
 constexpr platform::Modifiers kCtrl = platform::Modifiers::withControl();
 constexpr platform::Modifiers kCtrlShift = kCtrl | platform::Modifiers::withShift();
 constexpr platform::Modifiers kCtrlOption = kCtrl | platform::Modifiers::withOption();
+constexpr platform::Modifiers kCmd = platform::Modifiers::withCommand();
+constexpr platform::Modifiers kCmdShift = kCmd | platform::Modifiers::withShift();
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Menu, Shortcuts, ::testing::Values(
@@ -128,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Menu, Shortcuts, ::testing::Values(
     KeyCase{"CopyTape",       "c", kCtrlOption, "EditCopyTape"},
     KeyCase{"Sixteenths",     "6", kCtrl,       "LCD1_16"},
     KeyCase{"SixtyFourths",   "^", kCtrlShift,  "LCD1_64"},
-    KeyCase{"Decimal",        "0", kCtrl,       "LCDDecimal"},
+    KeyCase{"Decimal",        "D", kCtrlShift,  "LCDDecimal"},
+    KeyCase{"ZoomIn",         "=", kCtrl,       "ViewZoomIn"},
+    // Ctrl++ is the window's chord; the desktop's Control key is the model's Command
+    KeyCase{"ZoomInByPlus",   "+", kCmdShift,   "ViewZoomIn"},
+    KeyCase{"ZoomInByKeypad", "+", kCmd,        "ViewZoomIn"},
+    KeyCase{"ZoomOut",        "-", kCtrl,       "ViewZoomOut"},
+    KeyCase{"ZoomReset",      "0", kCtrl,       "ViewZoomReset"},
     KeyCase{"FootInch",       "F", kCtrlShift,  "UnitFootInch"},
     KeyCase{"Foot",           "f", kCtrl,       "UnitFeet"},
     KeyCase{"Millimeters",    "M", kCtrlShift,  "UnitMillimeters"},
@@ -189,6 +202,10 @@ TEST_P(Enabling, ChecksFollowTheRunningValueAndEnablingThePopUps) {
             EXPECT_EQ(item.checked(), name == c.unitChecked);
         } else if (name == "EditUndo") {
             EXPECT_FALSE(item.enabled()) << "no row clears the tape, so nothing to undo";
+        } else if (name == "ViewZoomOut" || name == "ViewZoom100") {
+            // The headless desktop's zoom is the smallest step: nothing to zoom out to.
+            EXPECT_EQ(item.enabled(), name == "ViewZoom100");
+            EXPECT_EQ(item.checked(), name == "ViewZoom100");
         } else {
             EXPECT_TRUE(item.enabled());
             EXPECT_FALSE(item.checked());

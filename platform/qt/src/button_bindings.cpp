@@ -82,10 +82,14 @@ class BevelWidget : public ClickWidget<QAbstractButton> {
         opt.state |= shownDown() ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
         if (const auto& icon = model_.icon()) {
-            const QImage image = pictureImage(*icon, devicePixelRatioF(), &pictures_);
+            const qreal zoom = model_.window().zoom() / 100.0;
+            const QImage image = pictureImage(*icon, devicePixelRatioF() * zoom, &pictures_);
             if (!image.isNull()) {
-                const QSizeF s = image.deviceIndependentSize();
-                p.drawImage(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), image);
+                // At its design size times the zoom, whichever image was chosen.
+                const QSizeF s = QSizeF(icon->width(), icon->height()) * zoom;
+                p.drawImage(
+                    QRectF(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), s),
+                    image);
             }
         }
         p.setFont(font());

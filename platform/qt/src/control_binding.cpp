@@ -67,7 +67,17 @@ void ControlBinding::applyStyle() {
         if (widget_->testAttribute(Qt::WA_SetFont)) widget_->setFont(QFont());  // inherit again
         return;
     }
-    widget_->setFont(fontFor(control_.textStyle(), baseFont()));
+    widget_->setFont(fontFor(control_.textStyle(), baseFont(), window_.zoom()));
+}
+
+QPoint ControlBinding::onScreen(int x, int y) const {
+    const qreal z = window_.zoom();
+    return QPoint(qRound(x * z), qRound(y * z));
+}
+
+void ControlBinding::zoomChanged() {
+    changed(control_, Property::Bounds);
+    changed(control_, Property::TextStyle);
 }
 
 // A control with its own background never takes the system's text colour,
@@ -102,8 +112,7 @@ void ControlBinding::changed(Control&, Property what) {
     if (!widget_) return;
     switch (what) {
         case Property::Bounds: {
-            const Rect& b = control_.bounds();
-            widget_->setGeometry(b.left, b.top, b.width, b.height);
+            widget_->setGeometry(window_.toScreen(control_.bounds()));
             updateVisibility();
             break;
         }

@@ -24,6 +24,8 @@ class ControlBinding : public ControlView {
     // Brings the widget up to date with every property.
     void applyAll();
     void updateVisibility();
+    // The window's zoom changed: place and face follow.
+    void zoomChanged();
 
     Control& control() const { return control_; }
     QWidget* widget() const { return widget_; }
@@ -38,6 +40,8 @@ class ControlBinding : public ControlView {
     virtual QFont baseFont() const;
     void applyStyle();
     void applyColors();
+    // A point of the control in design pixels, on the screen.
+    QPoint onScreen(int x, int y) const;
     WindowBinding& window_;
     Control& control_;
     QPointer<QWidget> widget_;

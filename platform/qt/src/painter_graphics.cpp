@@ -59,7 +59,22 @@ QImage blank(int w, int h, qreal ratio) {
 
 }  // namespace
 
-QFont fontFor(const TextStyle& style, const QFont& base) {
+QFont zoomedFont(const QFont& font, qreal zoom) {
+    QFont f = font;
+    if (f.pixelSize() > 0)
+        f.setPixelSize(qMax(1, qRound(f.pixelSize() * zoom)));
+    else if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * zoom);
+    return f;
+}
+
+QRect zoomedRect(int left, int top, int width, int height, qreal zoom) {
+    const int l = qRound(left * zoom);
+    const int t = qRound(top * zoom);
+    return QRect(l, t, qRound((left + width) * zoom) - l, qRound((top + height) * zoom) - t);
+}
+
+QFont fontFor(const TextStyle& style, const QFont& base, qreal zoom) {
     QFont f = base;
     if (!style.font.empty()) {
         // The design's Mac faces: Monaco, the monospaced one, becomes the
@@ -75,7 +90,7 @@ QFont fontFor(const TextStyle& style, const QFont& base) {
             f.setFamily(text(style.font));
         }
     }
-    if (style.size > 0) f.setPixelSize(style.size);
+    if (style.size > 0) f.setPixelSize(qMax(1, qRound(style.size * zoom)));
     f.setBold(style.bold);
     f.setItalic(style.italic);
     f.setUnderline(style.underline);
@@ -83,8 +98,13 @@ QFont fontFor(const TextStyle& style, const QFont& base) {
 }
 
 PainterGraphics::PainterGraphics(QPainter& painter, int width, int height, PictureCache* pictures,
-                                 Shade shade)
-    : painter_(painter), width_(width), height_(height), pictures_(pictures), shade_(shade) {}
+                                 Shade shade, qreal zoom)
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      pictures_(pictures),
+      shade_(shade),
+      zoom_(zoom) {}
 
 Shade shadeOf(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() <
@@ -167,7 +187,7 @@ void PainterGraphics::drawText(std::string_view t, int x, int y) {
 
 void PainterGraphics::drawPicture(const Picture& picture, int x, int y) {
     const qreal ratio = painter_.device() ? painter_.device()->devicePixelRatioF() : 1.0;
-    const QImage image = pictureImage(picture, ratio, pictures_);
+    const QImage image = pictureImage(picture, ratio * zoom_, pictures_);
     if (!image.isNull()) painter_.drawImage(QPointF(x, y), image);
 }
 

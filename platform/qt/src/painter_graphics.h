@@ -21,13 +21,23 @@ inline QColor toQColor(Color c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// The style's font; a size of 0 keeps the base font's size.
-QFont fontFor(const TextStyle& style, const QFont& base);
+// The style's font; a size of 0 keeps the base font's size. A zoomed
+// window's text sizes are its design sizes times the zoom.
+QFont fontFor(const TextStyle& style, const QFont& base, qreal zoom = 1.0);
+
+// The application's font at a window's zoom.
+QFont zoomedFont(const QFont& font, qreal zoom);
+
+// A zoomed window's design rectangle on the screen: every edge scaled, so
+// controls that meet in the design meet on the screen.
+QRect zoomedRect(int left, int top, int width, int height, qreal zoom);
 
 class PainterGraphics : public Graphics {
   public:
+    // zoom: how much the painter was scaled beyond the device's pixel ratio;
+    // pictures are chosen for both together.
     PainterGraphics(QPainter& painter, int width, int height, PictureCache* pictures,
-                    Shade shade = Shade::Light);
+                    Shade shade = Shade::Light, qreal zoom = 1.0);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -52,6 +62,7 @@ class PainterGraphics : public Graphics {
     int height_;
     PictureCache* pictures_;
     Shade shade_;
+    qreal zoom_;
 };
 
 // The picture as an image at the device pixel ratio, its mask applied.

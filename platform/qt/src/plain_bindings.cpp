@@ -119,17 +119,23 @@ class RectangleBinding : public ControlBinding {
 
 class CanvasWidget : public QWidget {
   public:
-    CanvasWidget(QWidget* parent, Canvas& model, PictureCache& pictures)
-        : QWidget(parent), model_(model), pictures_(pictures) {}
+    CanvasWidget(QWidget* parent, Canvas& model, WindowBinding& binding)
+        : QWidget(parent),
+          model_(model),
+          pictures_(binding.platform().pictures()),
+          binding_(&binding) {}
 
   protected:
+    // Drawn in design pixels onto a painter scaled by the window's zoom.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        PainterGraphics g(p, width(), height(), &pictures_, systemShade());
+        const qreal zoom = binding_->zoom();
+        p.scale(zoom, zoom);
+        PainterGraphics g(p, model_.width(), model_.height(), &pictures_, systemShade(), zoom);
         model_.paint(g);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint at = e->position().toPoint();
+        const QPoint at = binding_->toDesign(e->position());
         const Modifiers mods = modifiersFrom(e->modifiers());
         const bool contextual = isContextualClick(e->button(), e->modifiers());
         claimed_ = model_.mouseDownByUser(at.x(), at.y(), mods, contextual);
@@ -138,12 +144,13 @@ class CanvasWidget : public QWidget {
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!claimed_) return e->ignore();
-        model_.mouseDragByUser(e->position().toPoint().x(), e->position().toPoint().y());
+        const QPoint at = binding_->toDesign(e->position());
+        model_.mouseDragByUser(at.x(), at.y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (!claimed_) return e->ignore();
         claimed_ = false;
-        const QPoint at = e->position().toPoint();
+        const QPoint at = binding_->toDesign(e->position());
         model_.mouseUpByUser(at.x(), at.y(), modifiersFrom(e->modifiers()));
         update();
     }
@@ -153,13 +160,14 @@ class CanvasWidget : public QWidget {
   private:
     Canvas& model_;
     PictureCache& pictures_;
+    WindowBinding* binding_;
     bool claimed_ = false;
 };
 
 class CanvasBinding : public ControlBinding {
   public:
     CanvasBinding(WindowBinding& w, Canvas& c, QWidget* content)
-        : ControlBinding(w, c, new CanvasWidget(content, c, w.platform().pictures())) {}
+        : ControlBinding(w, c, new CanvasWidget(content, c, w)) {}
 
   protected:
     void apply(Property what) override {

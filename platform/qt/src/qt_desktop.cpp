@@ -73,6 +73,10 @@ Rect QtDesktop::structureBounds(const Window& window) const {
     return {f.left(), f.top(), f.width(), f.height()};
 }
 
+bool QtDesktop::canKeepOnTop() const {
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 namespace {
 
 // "CSV (*.csv)" gives "csv"; a filter of several patterns or of "*" none.

@@ -109,7 +109,8 @@ QImage readImage(const std::filesystem::path& path) {
 }  // namespace
 
 QImage PictureCache::file(const std::filesystem::path& path, qreal ratio) {
-    const bool twice = ratio > 1.0;
+    // Above one and a half times, the finer picture is the nearer one.
+    const bool twice = ratio > 1.5;
     auto key = std::make_pair(path.string(), twice);
     if (auto it = files_.find(key); it != files_.end()) return it->second;
     QImage image;

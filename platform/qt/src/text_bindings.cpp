@@ -100,13 +100,17 @@ class TextMouse : public QObject {
     }
 
   private:
-    // The point in the control's own coordinates.
+    // The point in the control's own coordinates, on the screen.
     QPoint local(QMouseEvent* e) const {
         return target_->mapTo(binding_.widget(), e->position().toPoint());
     }
+    // The same in the model's design pixels.
+    QPoint design(QMouseEvent* e) const {
+        return binding_.windowBinding().toDesign(QPointF(local(e)));
+    }
 
     bool press(QMouseEvent* e) {
-        const QPoint p = local(e);
+        const QPoint p = design(e);
         const Modifiers mods = modifiersFrom(e->modifiers());
         if (isContextualClick(e->button(), e->modifiers())) {
             Window& w = edit_.window();
@@ -117,7 +121,7 @@ class TextMouse : public QObject {
         if (e->button() != Qt::LeftButton) return true;
         if (e->type() == QEvent::MouseButtonDblClick && edit_.doubleClickByUser(p.x(), p.y(), mods))
             return true;
-        anchor_ = offsetAt_(p);
+        anchor_ = offsetAt_(local(e));
         pressed_ = edit_.mouseDownByUser(p.x(), p.y(), mods);
         return true;
     }
@@ -133,7 +137,7 @@ class TextMouse : public QObject {
     bool release(QMouseEvent* e) {
         if (!pressed_) return true;
         pressed_ = false;
-        const QPoint p = local(e);
+        const QPoint p = design(e);
         edit_.mouseUpByUser(p.x(), p.y(), modifiersFrom(e->modifiers()));
         return true;
     }
@@ -157,7 +161,7 @@ class FieldBinding : public ControlBinding {
     }
 
     std::optional<std::size_t> caretAt(const TextEdit&, int x, int y) override {
-        return offsetAt(QPoint(x, y));
+        return offsetAt(onScreen(x, y));
     }
 
   protected:
@@ -231,7 +235,7 @@ class AreaBinding : public ControlBinding {
     }
 
     std::optional<std::size_t> charOffsetAt(const TextArea&, int x, int y) override {
-        return offsetAt(QPoint(x, y));
+        return offsetAt(onScreen(x, y));
     }
 
   protected:
@@ -256,6 +260,7 @@ class AreaBinding : public ControlBinding {
                 break;
             case Property::TextStyle:
                 e->document()->setDefaultFont(e->font());
+                applyParagraphs();  // the style runs' sizes follow the zoom
                 break;
             case Property::Appearance:
                 e->setReadOnly(area_.readOnly());
@@ -312,7 +317,7 @@ class AreaBinding : public ControlBinding {
             c.setPosition(toDoc(run.start));
             c.setPosition(toDoc(run.start + run.length), QTextCursor::KeepAnchor);
             QTextCharFormat f;
-            f.setFont(fontFor(run.style, area()->font()));
+            f.setFont(fontFor(run.style, area()->font(), windowBinding().zoom()));
             f.setForeground(shaded(run.color, systemShade()));
             c.setCharFormat(f);
         }

@@ -10,6 +10,7 @@
 #include "kind_bindings.h"
 #include "tavrel/platform/popup_menu.h"
 #include "tavrel/platform/qt/key_translation.h"
+#include "tavrel/platform/qt/window_binding.h"
 #include "tavrel/platform/radio_group.h"
 #include "tavrel/platform/slider.h"
 
@@ -81,11 +82,12 @@ class RadioBinding : public ControlBinding {
             auto* b = new QRadioButton(QString::fromStdString(item.caption), widget_);
             b->setObjectName(QString::fromStdString(radio_.name() + "." + std::to_string(i)));
             b->setFocusPolicy(Qt::NoFocus);
-            if (item.bounds.width > 0)
-                b->setGeometry(item.bounds.left - radio_.left(), item.bounds.top - radio_.top(),
-                               item.bounds.width, item.bounds.height);
-            else
-                b->setGeometry(0, i * 20, radio_.width(), 20);
+            const Rect place =
+                item.bounds.width > 0
+                    ? Rect{item.bounds.left, item.bounds.top, item.bounds.width, item.bounds.height}
+                    : Rect{radio_.left(), radio_.top() + i * 20, radio_.width(), 20};
+            b->setGeometry(
+                window_.toScreen(place).translated(-window_.toScreen(radio_.bounds()).topLeft()));
             group_.addButton(b, i);
             b->show();
         }

@@ -5,10 +5,12 @@
 // model's user entry points.
 #include "tavrel/platform/qt/window_binding.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QtMath>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -57,30 +59,34 @@ class ContentWidget : public QWidget {
     }
 
   protected:
+    // The window's paint handler draws in design pixels onto a painter
+    // scaled by the zoom.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         Window& w = binding_.window();
         const Shade shade = systemShade();
         if (auto c = w.backgroundColor()) p.fillRect(rect(), shaded(*c, shade));
-        PainterGraphics g(p, width(), height(), &binding_.platform().pictures(), shade);
+        const qreal zoom = binding_.zoom();
+        p.scale(zoom, zoom);
+        PainterGraphics g(p, w.width(), w.height(), &binding_.platform().pictures(), shade, zoom);
         w.paint(g);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint at = e->position().toPoint();
+        const QPoint at = binding_.toDesign(e->position());
         binding_.window().mouseDown(at.x(), at.y(), modifiersFrom(e->modifiers()),
                                     isContextualClick(e->button(), e->modifiers()));
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (isContextualClick(e->button(), e->modifiers())) return mousePressEvent(e);
-        const QPoint at = e->position().toPoint();
+        const QPoint at = binding_.toDesign(e->position());
         binding_.window().doubleClick(at.x(), at.y(), modifiersFrom(e->modifiers()));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (e->buttons())
-            binding_.window().mouseDrag(e->position().toPoint().x(), e->position().toPoint().y());
+        const QPoint at = binding_.toDesign(e->position());
+        if (e->buttons()) binding_.window().mouseDrag(at.x(), at.y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const QPoint at = e->position().toPoint();
+        const QPoint at = binding_.toDesign(e->position());
         binding_.window().mouseUp(at.x(), at.y(), modifiersFrom(e->modifiers()));
     }
 
@@ -92,6 +98,7 @@ WindowBinding::WindowBinding(QtPlatform& platform, Window& window, QMenuBar* men
     : platform_(platform), window_(window), top_(std::make_unique<WindowWidget>(*this)) {
     top_->setObjectName(QString::fromStdString(window.name()));
     content_ = new ContentWidget(top_.get(), *this);
+    content_->setFont(zoomedFont(QApplication::font(), zoom()));
     if (menuBar) setMenuBar(menuBar);  // before the first show, which sizes the frame
     for (std::size_t i = 0; i < window.controlCount(); ++i) controlAdded(window, window.control(i));
     for (WindowProperty p :
@@ -117,6 +124,27 @@ ControlBinding* WindowBinding::bindingFor(const Control& control) const {
     for (const auto& b : controls_)
         if (&b->control() == &control) return b.get();
     return nullptr;
+}
+
+qreal WindowBinding::zoom() const {
+    return window_.zoom() / 100.0;
+}
+
+QPoint WindowBinding::toDesign(QPointF onScreen) const {
+    const qreal z = zoom();
+    return QPoint(qFloor(onScreen.x() / z), qFloor(onScreen.y() / z));
+}
+
+QRect WindowBinding::toScreen(const Rect& design) const {
+    return zoomedRect(design.left, design.top, design.width, design.height, zoom());
+}
+
+// Every control's place and face follow the zoom, then the frame does.
+void WindowBinding::applyZoom() {
+    content_->setFont(zoomedFont(QApplication::font(), zoom()));
+    for (auto& b : controls_) b->zoomChanged();
+    applyBounds();
+    content_->update();
 }
 
 int WindowBinding::menuBarHeight() const {
@@ -183,6 +211,9 @@ void WindowBinding::changed(Window&, WindowProperty what) {
             break;
         case WindowProperty::Redraw:
             content_->repaint();
+            break;
+        case WindowProperty::Zoom:
+            applyZoom();
             break;
         case WindowProperty::Closed:
             top_->hide();
@@ -257,24 +288,27 @@ void WindowBinding::applyLimits() {
     const int mb = menuBarHeight();
     const int w = window_.width();
     const int h = window_.height();
+    auto screen = [this](int design) { return window_.toScreen(design); };
     if (!window_.resizable()) {
-        top_->setFixedSize(w, h + mb);
+        top_->setFixedSize(screen(w), screen(h) + mb);
         return;
     }
     const SizeLimits& l = window_.limits();
-    top_->setMinimumSize(std::min(l.minWidth, w), std::min(l.minHeight, h) + mb);
-    top_->setMaximumSize(std::min(QWIDGETSIZE_MAX, std::max(l.maxWidth, w)),
-                         std::min(QWIDGETSIZE_MAX, std::max(l.maxHeight, h) + mb));
+    top_->setMinimumSize(screen(std::min(l.minWidth, w)), screen(std::min(l.minHeight, h)) + mb);
+    top_->setMaximumSize(std::min(QWIDGETSIZE_MAX, screen(std::max(l.maxWidth, w))),
+                         std::min(QWIDGETSIZE_MAX, screen(std::max(l.maxHeight, h)) + mb));
 }
 
 void WindowBinding::applyBounds() {
     const int mb = menuBarHeight();
-    if (menuBar_) menuBar_->setGeometry(0, 0, window_.width(), mb);
+    const int width = window_.toScreen(window_.width());
+    const int height = window_.toScreen(window_.height());
+    if (menuBar_) menuBar_->setGeometry(0, 0, width, mb);
     updateVisibility();
     if (animating_) return;
     applyLimits();
-    const QRect want(window_.left(), window_.top() - mb, window_.width(), window_.height() + mb);
-    content_->setGeometry(0, mb, window_.width(), window_.height());
+    const QRect want(window_.left(), window_.top() - mb, width, height + mb);
+    content_->setGeometry(0, mb, width, height);
     const QRect now = top_->geometry();
     if (now.size() != want.size()) {
         requestedSizes_.push_back(want.size());
@@ -308,9 +342,11 @@ void WindowBinding::userResized(QSize frameSize) {
         return;
     }
     if (!top_->isVisible()) return;
-    const int h = frameSize.height() - mb;
-    if (frameSize.width() != window_.width() || h != window_.height())
-        window_.resizeByUser(frameSize.width(), h);
+    // A size the zoom cannot tell from the model's is no change.
+    const QSize shown(window_.toScreen(window_.width()), window_.toScreen(window_.height()) + mb);
+    if (frameSize == shown) return;
+    window_.resizeByUser(window_.toDesign(frameSize.width()),
+                         window_.toDesign(frameSize.height() - mb));
 }
 
 void WindowBinding::userCollapsed(bool minimised) {
@@ -325,7 +361,7 @@ void WindowBinding::userActivated() {
 void WindowBinding::animateTo(int width, int height, int millis) {
     const int mb = menuBarHeight();
     const QRect from = top_->geometry();
-    const QRect to(from.topLeft(), QSize(width, height + mb));
+    const QRect to(from.topLeft(), QSize(window_.toScreen(width), window_.toScreen(height) + mb));
     auto* animation = top_->findChild<QPropertyAnimation*>(QStringLiteral("resize"));
     if (animation) animation->stop();
     if (!animation) {

@@ -62,6 +62,13 @@ class Application {
     }
     // Front to back.
     const std::vector<Window*>& windows() const { return order_; }
+
+    // Every window's zoom in percent of its design size, within
+    // kMinimumZoom..kMaximumZoom; a change reaches every window.
+    static constexpr int kMinimumZoom = 50;
+    static constexpr int kMaximumZoom = 400;
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
     // The frontmost visible window.
     Window* activeWindow() const;
     Window* findWindow(std::string_view name) const;
@@ -122,6 +129,7 @@ class Application {
     std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
     bool inEnablingPass_ = false;
     int enablingPasses_ = 0;
+    int zoom_ = 100;
 };
 
 }  // namespace tavrel::platform

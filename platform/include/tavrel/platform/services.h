@@ -99,6 +99,13 @@ class Desktop {
     // The whole window as drawn: frame and title bar around the content area.
     // A backend that cannot tell reports the content area alone.
     virtual Rect structureBounds(const Window& window) const;
+    // Whether a window can be kept above the others' (some window systems,
+    // Wayland among them, leave stacking to the compositor alone).
+    virtual bool canKeepOnTop() const { return true; }
+    // The zoom (percent) windows show at until the user picks one. The
+    // design's sizes are the 72-dpi points it was drawn in; a desktop that
+    // draws them as smaller pixels starts larger.
+    virtual int defaultZoom() const { return 100; }
 };
 
 class Resources {

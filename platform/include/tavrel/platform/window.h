@@ -40,7 +40,8 @@ enum class WindowProperty {
     Opacity,
     Collapsed,
     Redraw,
-    Closed
+    Closed,
+    Zoom
 };
 
 class WindowView {
@@ -87,6 +88,21 @@ class Window : public std::enable_shared_from_this<Window> {
     const SizeLimits& limits() const { return limits_; }
     void setMinimumSize(int width, int height);
     void setMaximumSize(int width, int height);
+
+    // Zoom, the application's, in percent. Sizes, control places and text
+    // sizes stay design pixels here; a backend shows each at zoom/100 screen
+    // pixels. The window's left and top are screen pixels.
+    int zoom() const;
+    int toScreen(int designPixels) const;
+    int toDesign(int screenPixels) const;
+    // The content area as it lies on the screen: its place and zoomed size.
+    Rect screenBounds() const;
+    // Moves the whole window, frame included, onto the usable area of the
+    // screen holding its top-left corner (else the main screen); a resizable
+    // window too big for that area shrinks to it, down to its minimum size.
+    // The content's top never lies above `lowestTop`.
+    void keepOnScreen(int lowestTop = kNoLowestTop);
+    static constexpr int kNoLowestTop = -32000;
 
     // Frame features.
     bool closeBox() const { return closeBox_; }
@@ -210,6 +226,8 @@ class Window : public std::enable_shared_from_this<Window> {
     std::function<bool(const KeyEvent& key)> onKeyDown;
     std::function<void(Graphics& g)> onPaint;
     std::function<void()> onEnableMenuItems;
+    // The zoom changed; unset, a shown window is kept on its screen.
+    std::function<void()> onZoomed;
 
     WindowView* view() const { return view_; }
     void setView(WindowView* v) { view_ = v; }
@@ -217,6 +235,8 @@ class Window : public std::enable_shared_from_this<Window> {
     // Called by the application when activation moves.
     void activated();
     void deactivated();
+    // Called by the application when the zoom changed.
+    void zoomChanged();
 
   private:
     void adopt(std::unique_ptr<Control> control);

@@ -112,6 +112,10 @@ class HeadlessDesktop : public Desktop {
     Rect structureBounds(const Window& window) const override;
     void setTitleBarHeight(int h) { titleBar_ = h; }
     int titleBarHeight() const { return titleBar_; }
+    bool canKeepOnTop() const override { return keepsOnTop_; }
+    void setCanKeepOnTop(bool on) { keepsOnTop_ = on; }
+    int defaultZoom() const override { return defaultZoom_; }
+    void setDefaultZoom(int percent) { defaultZoom_ = percent; }
 
     // Answers the next contextual menus in order, by row text; none cancels.
     // With no answer queued the menu is dismissed.
@@ -139,6 +143,8 @@ class HeadlessDesktop : public Desktop {
     int frontRequests_ = 0;
     int resizes_ = 0;
     int titleBar_ = 16;
+    bool keepsOnTop_ = true;
+    int defaultZoom_ = 100;
     std::deque<std::optional<std::string>> answers_;
     std::vector<std::vector<std::string>> shown_;
     std::deque<std::optional<std::filesystem::path>> saveAnswers_;

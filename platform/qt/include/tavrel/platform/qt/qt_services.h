@@ -94,6 +94,11 @@ class QtDesktop : public Desktop {
     std::optional<int> popupMenu(const std::vector<std::string>& rows, Point at) override;
     // The frame around the content, title bar (and menu bar) included.
     Rect structureBounds(const Window& window) const override;
+    // Wayland leaves a window's stacking to the compositor: no "stays on top".
+    bool canKeepOnTop() const override;
+    // The display's 18-point design text drawn as 96-dpi pixels shows digits
+    // 13 pixels high; at 150 % they are 20.
+    int defaultZoom() const override { return 150; }
     // Opens in the folder last saved to (else Documents, else home); a name
     // typed without an extension gets the chosen type's.
     std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,

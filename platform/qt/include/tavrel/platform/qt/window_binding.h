@@ -45,6 +45,11 @@ class WindowBinding : public WindowView {
     void setMenuBar(QMenuBar* bar);
     int menuBarHeight() const;
 
+    // The window's zoom as a factor; design pixels to screen pixels and back.
+    qreal zoom() const;
+    QPoint toDesign(QPointF onScreen) const;
+    QRect toScreen(const Rect& design) const;
+
     // From the top-level widget: the user moved, sized, minimised or closed it.
     void userMoved(QPoint contentTopLeft);
     void userResized(QSize frameSize);
@@ -64,6 +69,7 @@ class WindowBinding : public WindowView {
     void applyFlags();
     void applyBackground();
     void applyFocus();
+    void applyZoom();
 
     QtPlatform& platform_;
     Window& window_;
