@@ -5,6 +5,7 @@
 // insert the clipboard a second time.
 #include "app/app_class.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -154,8 +155,14 @@ int AppClass::defaultZoom() const {
     return storedZoom(app_.services().desktop().defaultZoom());
 }
 
+// No larger than the screen holds: the whole window stays on it.
+int AppClass::fittingZoom(int percent) const {
+    return std::min(storedZoom(percent),
+                    std::max(zoomSteps().front().percent, calcWin_->largestZoom()));
+}
+
 void AppClass::setZoom(int percent) {
-    app_.setZoom(storedZoom(percent));
+    app_.setZoom(fittingZoom(percent));
     if (prefs_.GetPrefNumber(kZoomPref, defaultZoom()) == app_.zoom()) return;
     prefs_.SetPrefNumber(kZoomPref, app_.zoom());
     shell_->writePrefs();
@@ -172,7 +179,7 @@ void AppClass::Event_Open() {
     calcWin_->hide();
     prefs_.InitPrefFile(kPrefsFileName);
     // Before any window shows, so each opens at its size.
-    app_.setZoom(storedZoom(prefs_.GetPrefNumber(kZoomPref, defaultZoom())));
+    app_.setZoom(fittingZoom(prefs_.GetPrefNumber(kZoomPref, defaultZoom())));
     // The window opened keeping its tape; the preference may turn that off.
     if (!prefs_.GetPrefBoolean("keepTape", true)) calcWin_->setKeepTape(false);
     if (showAboutWindow)
@@ -207,9 +214,12 @@ void AppClass::Event_EnableMenuItems() {
     platform::MenuBar& bar = app_.menuBar();
     const int zoom = app_.zoom();
     for (const ZoomStep& step : zoomSteps())
-        if (platform::MenuItem* item = bar.findItem(step.item))
+        if (platform::MenuItem* item = bar.findItem(step.item)) {
             item->setChecked(step.percent == zoom);
-    if (platform::MenuItem* in = bar.findItem("ViewZoomIn")) in->setEnabled(zoomIn(zoom) != zoom);
+            item->setEnabled(fittingZoom(step.percent) == step.percent);
+        }
+    if (platform::MenuItem* in = bar.findItem("ViewZoomIn"))
+        in->setEnabled(fittingZoom(zoomIn(zoom)) != zoom);
     if (platform::MenuItem* out = bar.findItem("ViewZoomOut"))
         out->setEnabled(zoomOut(zoom) != zoom);
 }

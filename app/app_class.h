@@ -63,6 +63,8 @@ class AppClass {
     void setZoom(int percent);
     // The desktop's own zoom, what Reset Zoom goes back to.
     int defaultZoom() const;
+    // The zoom within the steps' ends and no larger than the calculator's screen holds.
+    int fittingZoom(int percent) const;
 
     // The about window's close handler calls this, whenever it closes.
     void aboutClosed();

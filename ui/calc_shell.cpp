@@ -104,6 +104,15 @@ void calcWin::fitTapeToScreen() {
     }
 }
 
+// The largest zoom at which the full calculator, at its minimum height and
+// with its title bar, fits the usable area of its screen.
+int calcWin::largestZoom() const {
+    const auto area = openingArea();
+    if (!area) return platform::Application::kMaximumZoom;
+    const int room = area->top + area->height - lowestTop(*area);
+    return std::min(area->width * 100 / kWindowWidth, room * 100 / kMinimumHeight);
+}
+
 // A new zoom: the tape fits the screen again and the whole window stays on it.
 void calcWin::Event_Zoomed() {
     if (!visible()) return;

@@ -134,6 +134,7 @@ class calcWin : public platform::Window, public CalculatorHost {
     void sizeWindow();
     std::optional<platform::Rect> openingArea() const;
     void fitTapeToScreen();
+    int largestZoom() const;
     void sizeForState();
     void Event_Zoomed();
     void placeOnScreen();

@@ -206,6 +206,10 @@ TEST_P(Enabling, ChecksFollowTheRunningValueAndEnablingThePopUps) {
             // The headless desktop's zoom is the smallest step: nothing to zoom out to.
             EXPECT_EQ(item.enabled(), name == "ViewZoom100");
             EXPECT_EQ(item.checked(), name == "ViewZoom100");
+        } else if (name == "ViewZoom250" || name == "ViewZoom300") {
+            // A 900-line screen holds the calculator up to 242 %.
+            EXPECT_FALSE(item.enabled());
+            EXPECT_FALSE(item.checked());
         } else {
             EXPECT_TRUE(item.enabled());
             EXPECT_FALSE(item.checked());

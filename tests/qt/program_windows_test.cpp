@@ -139,7 +139,7 @@ TEST(ProgramStart, CalculatorShowsWithItsMenuBarPainted) {
     EXPECT_TRUE(bar->isVisible());
     QStringList menus;
     for (QAction* a : bar->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "LCD", "Unit", "Tools", "Help"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "LCD", "Unit", "View", "Tools", "Help"}));
     const QImage shot = top->grab().toImage();
     EXPECT_GT(colours(shot.copy(0, 0, shot.width(), bar->height())), 3u) << "menu bar";
     EXPECT_GT(colours(shot.copy(0, bar->height(), shot.width(), shot.height() - bar->height())), 3u)
