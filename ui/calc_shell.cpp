@@ -99,7 +99,7 @@ void calcWin::sizeWindow() {
 void calcWin::fitTapeToScreen() {
     auto& tape = get<myWigit>("wigitTape");
     if (const auto area = openingArea()) {
-        const int room = toDesign(area->top + area->height - lowestTop(*area));
+        const int room = designFitting(area->top + area->height - lowestTop(*area));
         if (tape.selfHeight > room) tape.selfHeight = std::max(kMinimumHeight, room);
     }
 }

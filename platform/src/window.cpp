@@ -78,6 +78,12 @@ int Window::toDesign(int screenPixels) const {
     return static_cast<int>(std::lround(screenPixels * (100.0 / zoom())));
 }
 
+int Window::designFitting(int screenPixels) const {
+    int design = static_cast<int>(std::floor(screenPixels * (100.0 / zoom())));
+    while (design > 0 && toScreen(design) > screenPixels) --design;
+    return design;
+}
+
 Rect Window::screenBounds() const {
     return {left(), top(), toScreen(width()), toScreen(height())};
 }
@@ -97,8 +103,8 @@ void Window::keepOnScreen(int lowestTop) {
     const int highest = std::max(area.top + above, lowestTop);
     if (resizable_) {
         // Shrunk only, never below the minimum the user could drag it to.
-        const int roomWidth = toDesign(area.width);
-        const int roomHeight = toDesign(area.top + area.height - highest);
+        const int roomWidth = designFitting(area.width);
+        const int roomHeight = designFitting(area.top + area.height - highest);
         const int w = width() > roomWidth ? std::max(roomWidth, limits_.minWidth) : width();
         const int h = height() > roomHeight ? std::max(roomHeight, limits_.minHeight) : height();
         setSize(std::min(w, width()), std::min(h, height()));

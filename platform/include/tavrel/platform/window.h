@@ -95,6 +95,8 @@ class Window : public std::enable_shared_from_this<Window> {
     int zoom() const;
     int toScreen(int designPixels) const;
     int toDesign(int screenPixels) const;
+    // The most design pixels that, zoomed, fit in so many screen pixels.
+    int designFitting(int screenPixels) const;
     // The content area as it lies on the screen: its place and zoomed size.
     Rect screenBounds() const;
     // Moves the whole window, frame included, onto the usable area of the
