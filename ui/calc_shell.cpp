@@ -99,7 +99,7 @@ void calcWin::sizeWindow() {
 void calcWin::fitTapeToScreen() {
     auto& tape = get<myWigit>("wigitTape");
     if (const auto area = openingArea()) {
-        const int room = designFitting(area->top + area->height - lowestTop(*area));
+        const int room = designFitting(area->top + area->height - lowestTop(*area) - frameBelow());
         if (tape.selfHeight > room) tape.selfHeight = std::max(kMinimumHeight, room);
     }
 }
@@ -109,15 +109,19 @@ void calcWin::fitTapeToScreen() {
 int calcWin::largestZoom() const {
     const auto area = openingArea();
     if (!area) return platform::Application::kMaximumZoom;
-    const int room = area->top + area->height - lowestTop(*area);
+    const int room = area->top + area->height - lowestTop(*area) - frameBelow();
     return std::min(area->width * 100 / kWindowWidth, room * 100 / kMinimumHeight);
 }
 
 // A new zoom: the tape fits the screen again and the whole window stays on it.
 void calcWin::Event_Zoomed() {
     if (!visible()) return;
-    fitTapeToScreen();
-    sizeForState();
+    auto& tape = get<myWigit>("wigitTape");
+    if (tape.value && get<myWigit>("wigitMinimize").value) {
+        const int before = tape.selfHeight;
+        fitTapeToScreen();
+        if (tape.selfHeight != before) sizeForState();
+    }
     placeOnScreen();
 }
 
@@ -146,6 +150,13 @@ std::optional<platform::Rect> calcWin::openingArea() const {
     for (const platform::Screen& s : screens)
         if (s.bounds.contains(left(), top())) return s.available;
     return screens.front().available;
+}
+
+// The frame's border below the content, where the window system draws one.
+int calcWin::frameBelow() const {
+    const platform::Rect shown = screenBounds();
+    const platform::Rect frame = app().services().desktop().structureBounds(*this);
+    return std::max(0, frame.top + frame.height - shown.top - shown.height);
 }
 
 // The highest the window's content may start: its title bar below the top

@@ -135,6 +135,7 @@ class calcWin : public platform::Window, public CalculatorHost {
     std::optional<platform::Rect> openingArea() const;
     void fitTapeToScreen();
     int largestZoom() const;
+    int frameBelow() const;
     void sizeForState();
     void Event_Zoomed();
     void placeOnScreen();

@@ -100,8 +100,9 @@ void HeadlessDesktop::animateResize(Window& window, int width, int height) {
 }
 
 Rect HeadlessDesktop::structureBounds(const Window& window) const {
+    // A title bar and no side frame, as the design's windows had.
     const Rect c = window.screenBounds();
-    return {c.left - 1, c.top - titleBar_, c.width + 2, c.height + titleBar_ + 1};
+    return {c.left, c.top - titleBar_, c.width, c.height + titleBar_};
 }
 
 std::optional<int> HeadlessDesktop::popupMenu(const std::vector<std::string>& rows, Point) {

@@ -98,21 +98,27 @@ void Window::keepOnScreen(int lowestTop) {
             area = s.available;
             break;
         }
-    // The title bar (and a menu bar the frame holds) above the content.
-    const int above = std::max(0, top() - desktop.structureBounds(*this).top);
+    // The frame's edges around the content: the title bar (and a menu bar
+    // the frame holds) above, borders on the other sides where there are any.
+    const Rect content = screenBounds();
+    const Rect frame = desktop.structureBounds(*this);
+    const int above = std::max(0, content.top - frame.top);
+    const int leftEdge = std::max(0, content.left - frame.left);
+    const int rightEdge = std::max(0, frame.left + frame.width - content.left - content.width);
+    const int below = std::max(0, frame.top + frame.height - content.top - content.height);
     const int highest = std::max(area.top + above, lowestTop);
     if (resizable_) {
         // Shrunk only, never below the minimum the user could drag it to.
-        const int roomWidth = designFitting(area.width);
-        const int roomHeight = designFitting(area.top + area.height - highest);
+        const int roomWidth = designFitting(area.width - leftEdge - rightEdge);
+        const int roomHeight = designFitting(area.top + area.height - below - highest);
         const int w = width() > roomWidth ? std::max(roomWidth, limits_.minWidth) : width();
         const int h = height() > roomHeight ? std::max(roomHeight, limits_.minHeight) : height();
         setSize(std::min(w, width()), std::min(h, height()));
     }
     const Rect now = screenBounds();
-    int l = std::min(now.left, area.left + area.width - now.width);
-    int t = std::min(now.top, area.top + area.height - now.height);
-    l = std::max(l, area.left);
+    int l = std::min(now.left, area.left + area.width - rightEdge - now.width);
+    int t = std::min(now.top, area.top + area.height - below - now.height);
+    l = std::max(l, area.left + leftEdge);
     t = std::max(t, highest);
     setPosition(l, t);
 }

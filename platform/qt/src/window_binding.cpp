@@ -193,6 +193,7 @@ void WindowBinding::changed(Window&, WindowProperty what) {
             if (window_.visible()) {
                 applyBounds();
                 top_->show();
+                applyBounds();  // the frame is known now: the content where the model has it
                 top_->raise();
                 top_->activateWindow();
             } else {
@@ -306,7 +307,11 @@ void WindowBinding::applyBounds() {
     if (menuBar_) menuBar_->setGeometry(0, 0, width, mb);
     updateVisibility();
     if (animating_) return;
+    // New limits may resize the frame on their way (a larger minimum grows
+    // it): that is no drag of the user's.
+    applyingLimits_ = true;
     applyLimits();
+    applyingLimits_ = false;
     const QRect want(window_.left(), window_.top() - mb, width, height + mb);
     content_->setGeometry(0, mb, width, height);
     const QRect now = top_->geometry();
@@ -316,7 +321,8 @@ void WindowBinding::applyBounds() {
     }
     if (now.topLeft() != want.topLeft()) {
         requestedMoves_.push_back(want.topLeft() + QPoint(0, mb));
-        top_->move(want.topLeft());
+        // A window's move places its frame: the title bar goes above.
+        top_->move(want.topLeft() - (now.topLeft() - top_->frameGeometry().topLeft()));
     }
 }
 
@@ -335,7 +341,7 @@ void WindowBinding::userResized(QSize frameSize) {
     const int mb = menuBarHeight();
     content_->setGeometry(0, mb, frameSize.width(), frameSize.height() - mb);
     if (menuBar_) menuBar_->setGeometry(0, 0, frameSize.width(), mb);
-    if (animating_) return;
+    if (animating_ || applyingLimits_) return;
     auto it = std::find(requestedSizes_.begin(), requestedSizes_.end(), frameSize);
     if (it != requestedSizes_.end()) {
         requestedSizes_.erase(requestedSizes_.begin(), it + 1);

@@ -80,6 +80,7 @@ class WindowBinding : public WindowView {
     std::vector<QSize> requestedSizes_;
     std::vector<QPoint> requestedMoves_;
     bool animating_ = false;
+    bool applyingLimits_ = false;
 };
 
 }  // namespace tavrel::platform::qt
