@@ -1,6 +1,7 @@
 // The desktop program: the application object (menu bar, calculator window,
 // preferences, splash) on the Qt backend. --version and --help answer on
-// standard output without opening a window. SIGTERM and SIGINT close the
+// standard output without opening a window; --self-test opens it and ends
+// once it painted (see kUsage). SIGTERM and SIGINT close the
 // calculator as its close box does, so its state is saved before the end.
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +16,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tavrel [--version] [--help]\n"
+    "Usage: tavrel [--version] [--help] [--self-test]\n"
     "A calculator for architecture and construction: feet, inches, fractions and\n"
     "metric units in one window. Without options it opens the calculator window.\n"
+    "--self-test opens the program, grabs its first window once painted and ends:\n"
+    "status 0 when something was drawn, 1 when the window was blank, 2 when\n"
+    "nothing painted within 15 seconds.\n"
     "The command-line front end is tavrel-cli.\n";
 
 // Makes the program say "painted" on standard output after its first paint
@@ -35,7 +39,9 @@ struct Program {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tavrel::platform::qt::RunOptions options;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--self-test") == 0) options.selfTest = true;
         if (std::strcmp(argv[i], "--version") == 0) {
             std::cout << "tavrel " << TAVREL_VERSION << '\n';
             return 0;
@@ -45,7 +51,6 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    tavrel::platform::qt::RunOptions options;
     // Set only by the start-up benchmark (bench/qt), which times the run to
     // the first painted window in this very program.
     options.quitAfterFirstPaint = std::getenv(kFirstPaintProbe) != nullptr;

@@ -15,6 +15,9 @@ struct RunOptions {
     // Ends the run once the first window has painted, saying "painted" on
     // standard output when it did (start-up measurements).
     bool quitAfterFirstPaint = false;
+    // Ends the run once the first window has painted, with 0 when a grab of
+    // it shows something drawn (a check that the program paints on a display).
+    bool selfTest = false;
 };
 
 // start builds the program and returns what must live while it runs.
