@@ -33,6 +33,8 @@ constexpr ShellControlDesign kPrefsWin[] = {
     {"keepTape",     Kind::CheckBox,    "",          15,  73,  186, 25,  "Keep the tape between runs", 10, 0},
     {"PushButton1",  Kind::PushButton,  "",          134, 266, 80,  20,  "OK",                        0,  0},
     {"GroupBox2",    Kind::GroupBox,    "",          8,   8,   206, 92,  "general",                   0,  0},
+    // shown only where the calculator cannot be kept on top (Wayland)
+    {"keptOnTopNote", Kind::Label,      "",          15,  264, 191, 34,  "This desktop does not let the calculator stay above other windows.", 10, 0},
 };
 // clang-format on
 
@@ -47,6 +49,7 @@ prefsWin::prefsWin(platform::Application& app, Shell& shell)
       checkUpdate(get<platform::CheckBox>("checkUpdate")),
       keepTape(get<platform::CheckBox>("keepTape")),
       PushButton1(get<platform::PushButton>("PushButton1")),
+      keptOnTopNote(get<platform::Label>("keptOnTopNote")),
       shell_(shell) {
     trans.setRange(kLevelMin, kLevelMax);
     trans.setSteps(1, 20);
@@ -54,6 +57,16 @@ prefsWin::prefsWin(platform::Application& app, Shell& shell)
     trans.setValue(kLevelDesign);
     transPercent.setAlignment(platform::Alignment::Right);
     PushButton1.setDefault(true);
+    // Where the window system keeps stacking to itself (Wayland) the
+    // calculator cannot stay above other windows: said here, not left silent.
+    const bool onTop = app.services().desktop().canKeepOnTop();
+    keptOnTopNote.setMultiline(true);
+    keptOnTopNote.setVisible(!onTop);
+    if (!onTop) {
+        const int room = keptOnTopNote.height() + 4;
+        setHeight(height() + room);
+        PushButton1.setTop(PushButton1.top() + room);
+    }
 
     trans.onOpen = [this] { trans_Open(); };
     trans.onChange = [this] { trans_Change(); };

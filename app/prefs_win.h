@@ -42,6 +42,8 @@ class prefsWin : public platform::Window {
     platform::CheckBox& checkUpdate;
     platform::CheckBox& keepTape;
     platform::PushButton& PushButton1;
+    // Says that the calculator cannot be kept on top, where it cannot.
+    platform::Label& keptOnTopNote;
 
   private:
     prefsWin& build();

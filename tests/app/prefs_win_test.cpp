@@ -228,3 +228,46 @@ TEST(PrefsWinTest, KeepTapeBoxOverlapsNoOtherControlAndEveryControlFitsTheWindow
 
 }  // namespace
 }  // namespace tavrel::app
+
+namespace tavrel::app {
+namespace {
+
+struct OnTopCase {
+    const char* label;
+    bool canKeepOnTop;
+};
+
+class KeptOnTop : public ::testing::TestWithParam<OnTopCase> {};
+
+// Where the window system cannot keep the calculator on top (Wayland), the
+// window says so, below everything else and inside the window; elsewhere
+// the note is not there.
+TEST_P(KeptOnTop, ThePreferencesSayWhenItCannotBeHad) {
+    ShellFixture f;
+    f.host.desktop().setCanKeepOnTop(GetParam().canKeepOnTop);
+    prefsWin& w = f.shell->PrefsWin();
+    EXPECT_EQ(w.keptOnTopNote.isShown(), !GetParam().canKeepOnTop);
+    if (GetParam().canKeepOnTop) return;
+    EXPECT_NE(w.keptOnTopNote.text().find("stay above other windows"), std::string::npos);
+    const platform::Control& note = w.keptOnTopNote;
+    for (std::size_t i = 0; i < w.controlCount(); ++i) {
+        const platform::Control& c = w.control(i);
+        if (&c == &note || !c.isShown()) continue;
+        SCOPED_TRACE(c.name());
+        const bool apart =
+            c.top() + c.height() <= note.top() || note.top() + note.height() <= c.top();
+        EXPECT_TRUE(apart) << "overlaps the note";
+        EXPECT_LE(c.top() + c.height(), w.height());
+    }
+    EXPECT_LE(note.top() + note.height(), w.height());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Desktops, KeptOnTop, ::testing::Values(
+    OnTopCase{"X11", true},
+    OnTopCase{"Wayland", false}
+), [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
+
+}  // namespace
+}  // namespace tavrel::app
