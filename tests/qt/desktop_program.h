@@ -42,6 +42,9 @@ class DesktopProgram {
     platform::qt::QtPlatform& platform() { return platform_; }
     platform::Application& app() { return app_; }
     app::AppClass& shell() { return *shell_; }
+    std::filesystem::path dataFolder() const {
+        return std::filesystem::path(folder_.path().toStdString()) / "data";
+    }
     void settle() {
         platform_.eventLoop().runUntil([] { return false; }, 50);
     }
