@@ -36,8 +36,8 @@ void CalculatorHost::lockAndFollow(mixedUnitCU& running, char decimalSeparator) 
 }
 
 void Calculator::applyPending() {
-    mixedUnitCU& r = *regs_.runningReg;
-    mixedUnitCU& t = *regs_.tempReg;
+    mixedUnitCU& r = regs_.runningReg;
+    mixedUnitCU& t = regs_.tempReg;
     const std::string& op = lastOperator;
     const bool arithmetic = op == "+" || op == "-" || op == "*" || op == "\\";
     if (arithmetic && runningEmpty_) {
@@ -71,7 +71,7 @@ void Calculator::applyPending() {
 void Calculator::calculate(const std::string& op) {
     stepFailed_ = false;
     if (!clearFlag) applyPending();
-    mixedUnitCU& r = *regs_.runningReg;
+    mixedUnitCU& r = regs_.runningReg;
     if (r.power > 3 || r.power < 0) error();
     // A division by zero has no value to show: treat it as any other error.
     if (!std::isfinite(r.masterUnit)) error();
@@ -99,18 +99,18 @@ void Calculator::cleanReg(const std::string& command) {
         lastOperator.clear();
         runningEmpty_ = false;
         operandEmpty_ = false;
-        regs_.tempReg->clear();
-        regs_.runningReg->clear();
+        regs_.tempReg.clear();
+        regs_.runningReg.clear();
         host_.setDisplayText("");
         clearFlag = true;
     } else if (command == "running=temp") {
-        copyValue(*regs_.tempReg, *regs_.runningReg);
+        copyValue(regs_.tempReg, regs_.runningReg);
         runningEmpty_ = operandEmpty_;
     } else if (command == "temp=running") {
-        copyValue(*regs_.runningReg, *regs_.tempReg);
+        copyValue(regs_.runningReg, regs_.tempReg);
         operandEmpty_ = runningEmpty_;
     } else if (command == "clrTemp") {
-        regs_.tempReg->clear();
+        regs_.tempReg.clear();
         operandEmpty_ = false;
     }
 }
@@ -125,7 +125,7 @@ void Calculator::error() {
 
 bool Calculator::readOperand() {
     const std::string shown = host_.displayText();
-    std::optional<ValueRef> operand = readEntry(shown, services_);
+    std::optional<mixedUnitCU> operand = readEntry(shown, services_);
     entryRefused_ = !operand.has_value();
     if (entryRefused_) {
         services_.soundBeep();

@@ -15,8 +15,8 @@
 namespace tavrel {
 
 struct Registers {
-    ValueRef runningReg = newValue();
-    ValueRef tempReg = newValue();
+    mixedUnitCU runningReg = mixedUnitCU{};
+    mixedUnitCU tempReg = mixedUnitCU{};
 };
 
 // How a calculation step ended: a failed one (a calculation error) has no

@@ -207,15 +207,15 @@ double roundToTenDecimals(double v) {
     return out;
 }
 
-ValueRef ConvertUnit(std::string_view input, int power, std::string_view unit, int fractType,
-                     const CoreServices& services) {
-    ValueRef local = newValue();
-    local->originalInput = std::string(input);
-    local->power = power;
-    Parser(*local, services).parse();
-    if (unit != "-1") local->unit = std::string(unit);
-    if (fractType != -1) local->fractType = fractType;
-    convertGlobaltoLocalUnits(*local, services.decimalSeparator);
+mixedUnitCU ConvertUnit(std::string_view input, int power, std::string_view unit, int fractType,
+                        const CoreServices& services) {
+    mixedUnitCU local;
+    local.originalInput = std::string(input);
+    local.power = power;
+    Parser(local, services).parse();
+    if (unit != "-1") local.unit = std::string(unit);
+    if (fractType != -1) local.fractType = fractType;
+    convertGlobaltoLocalUnits(local, services.decimalSeparator);
     return local;
 }
 

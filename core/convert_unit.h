@@ -13,8 +13,8 @@
 namespace tavrel {
 
 // power -1, unit "-1" and fractType -1 let the text decide.
-ValueRef ConvertUnit(std::string_view input, int power, std::string_view unit, int fractType,
-                     const CoreServices& services);
+mixedUnitCU ConvertUnit(std::string_view input, int power, std::string_view unit, int fractType,
+                        const CoreServices& services);
 
 // The master value of a parsed text is kept to ten decimals: the value as
 // written with at most ten decimal places and read back.

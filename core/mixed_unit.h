@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace tavrel {
@@ -43,11 +42,5 @@ struct mixedUnitCU {
         if (fractType != 0) lastFract = fractType;
     }
 };
-
-using ValueRef = std::shared_ptr<mixedUnitCU>;
-
-inline ValueRef newValue() {
-    return std::make_shared<mixedUnitCU>();
-}
 
 }  // namespace tavrel

@@ -76,13 +76,14 @@ void readNumber(TapeRow& row, char decimalSeparator) {
     // A value read as a paste of it would be (pitch lines included); an
     // empty value or a failed step's "error" has no number.
     if (row.value.empty()) return;
-    const std::optional<ValueRef> read = readEntry(row.value, CoreServices{decimalSeparator, {}});
+    const std::optional<mixedUnitCU> read =
+        readEntry(row.value, CoreServices{decimalSeparator, {}});
     if (!read) return;
-    const ValueRef& v = *read;
-    std::string code = findUnit(v->unit) || sameCode(v->unit, "fi") ? v->unit : "nu";
+    const mixedUnitCU& v = *read;
+    std::string code = findUnit(v.unit) || sameCode(v.unit, "fi") ? v.unit : "nu";
     if (sameCode(code, "fi")) code = "ft";
-    const int power = code == "nu" ? 0 : v->power;
-    const double n = v->masterUnit * factorFromMaster(code, power);
+    const int power = code == "nu" ? 0 : v.power;
+    const double n = v.masterUnit * factorFromMaster(code, power);
     const double magnitude = std::fabs(n);
     const std::string digits = formatDecimal(magnitude, decimalPlaces(magnitude, code, power));
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;

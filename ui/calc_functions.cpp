@@ -46,7 +46,7 @@ void calcWin::BBsq_myAction() {
         return;
     }
     if (!readDisplayIntoTemp()) return;
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     Tape1.display("x^2");
     const FunctionResult r = squareOf(t.masterUnit, t.unit, t.power);
     if (r.outcome != FunctionOutcome::ok) {
@@ -62,7 +62,7 @@ void calcWin::BBsq_myAction() {
 
 void calcWin::BBsqrt_myAction() {
     if (!readDisplayIntoTemp()) return;
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     calc_.calculate("\u221A");
     const FunctionResult r = rootOf(t.masterUnit, t.power);
     if (r.outcome != FunctionOutcome::ok) {
@@ -86,7 +86,7 @@ void calcWin::BBinvx_myAction() {
     calc_.clearFlag = true;
     ChangePop();
     calc_.lastkey = "=";
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     const FunctionResult r = reciprocalOf(t.masterUnit, t.unit, t.power);
     if (r.outcome == FunctionOutcome::refused) {
         // A dimension has no reciprocal here: say so, but keep the calculation.
@@ -131,7 +131,7 @@ void calcWin::BBneg_myAction() {
         return;
     }
     PBeq.push();
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     r.masterUnit *= -1;
     convertGlobaltoLocalUnits(r, core_.decimalSeparator);
     calc_.cleanReg("temp=running");
@@ -139,7 +139,7 @@ void calcWin::BBneg_myAction() {
 }
 
 std::optional<double> calcWin::chkTrigTolerance(double x) {
-    if (sameCode(calc_.registers().tempReg->unit, "nu") && std::isfinite(x)) return snapToWhole(x);
+    if (sameCode(calc_.registers().tempReg.unit, "nu") && std::isfinite(x)) return snapToWhole(x);
     calc_.error();
     return std::nullopt;
 }
@@ -155,7 +155,7 @@ void calcWin::pushInv() {
 void calcWin::trigKey_myAction(TrigFunction f) {
     const bool inverse = get<myBevelButtonColor>("BBinv").value();
     if (!readDisplayIntoTemp()) return;
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     Tape1.display(std::string(trigCaption(f, inverse)));
     if (const std::optional<double> v = chkTrigTolerance(applyTrig(f, inverse, t.masterUnit))) {
         t.masterUnit = *v;

@@ -86,27 +86,27 @@ void calcWin::memoryEntry(int row, bool subtract) {
     auto& memory = get<myMenuBB>("BBmemory");
     // An empty display has nothing to add.
     if (EditFract1.text().empty()) return;
-    const std::optional<ValueRef> shown = readEntry(EditFract1.text(), core_);
+    const std::optional<mixedUnitCU> shown = readEntry(EditFract1.text(), core_);
     if (!shown) {
         core_.soundBeep();  // as the operators refuse it
         return;
     }
-    const ValueRef m = ConvertUnit(trimmed(memory.rowText(row)), -1, "-1", -1, core_);
-    const ValueRef& d = *shown;
+    const mixedUnitCU m = ConvertUnit(trimmed(memory.rowText(row)), -1, "-1", -1, core_);
+    const mixedUnitCU& d = *shown;
     // Refused as the operators refuse it: a length and an area do not add.
-    if (m->power != d->power) {
+    if (m.power != d.power) {
         core_.soundBeep();
         return;
     }
-    const double s = subtract ? m->masterUnit - d->masterUnit : m->masterUnit + d->masterUnit;
+    const double s = subtract ? m.masterUnit - d.masterUnit : m.masterUnit + d.masterUnit;
     if (!std::isfinite(s)) {
         core_.soundBeep();
         return;
     }
-    const int precision = m->fractType > 0 ? 100 : m->fractType;
+    const int precision = m.fractType > 0 ? 100 : m.fractType;
     // Centimetres read at the remembered value's own power, shown in its unit.
-    const ValueRef n = ConvertUnit(plainDecimal(s) + "c", m->power, m->unit, precision, core_);
-    memory.setRowText(row, " " + n->valueString);
+    const mixedUnitCU n = ConvertUnit(plainDecimal(s) + "c", m.power, m.unit, precision, core_);
+    memory.setRowText(row, " " + n.valueString);
 }
 
 void calcWin::wireMemory() {

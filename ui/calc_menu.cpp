@@ -70,7 +70,7 @@ void calcWin::unitMenuCommand(const std::string& item) {
         PMUnit.selfPressed = true;
         PBeq.push();
     }
-    if (sameCode(calc_.registers().runningReg->unit, "nu")) {
+    if (sameCode(calc_.registers().runningReg.unit, "nu")) {
         PMUnit.selfPressed = false;
         return;
     }
@@ -93,7 +93,7 @@ void calcWin::lcdMenuCommand(const std::string& item) {
 
 bool calcWin::unitMenusCurrent() const {
     const UnitMenuInputs& s = unitMenusSetFrom_;
-    const mixedUnitCU& r = *calc_.registers().runningReg;
+    const mixedUnitCU& r = calc_.registers().runningReg;
     return s.valid && s.lcdEnabled == PMLCD.enabled() && s.unitEnabled == PMUnit.enabled() &&
            s.fractType == r.fractType && s.unit == r.unit &&
            s.barGeneration == app().menuBar().generation();
@@ -104,7 +104,7 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
         for (const LcdMenuRow& row : kLcdMenu) lcdItems_.emplace_back(std::string(row.item));
         for (const UnitMenuRow& row : kUnitMenu) unitItems_.emplace_back(std::string(row.item));
     }
-    const mixedUnitCU& r = *calc_.registers().runningReg;
+    const mixedUnitCU& r = calc_.registers().runningReg;
     for (std::size_t i = 0; i < kLcdMenu.size(); ++i) {
         if (platform::MenuItem* item = lcdItems_[i].get(bar)) {
             item->setEnabled(PMLCD.enabled());

@@ -31,7 +31,7 @@ constexpr std::array<TriKey, 4> kTriKeys{{
 
 void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
     auto& pitch = get<bbTri>("bbtPitch");
-    if (calc_.lastkey == "bbtPitch" && side == TriSide::pitch) pitch.leg->flag = true;
+    if (calc_.lastkey == "bbtPitch" && side == TriSide::pitch) pitch.leg.flag = true;
     // Once the pitch key has set it, lastkey stays until some other key changes it.
     if (calc_.lastkey != "bbtPitch") calc_.lastkey = key.name();
     if (!readDisplayIntoTemp()) return;
@@ -40,8 +40,8 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
         for (const TriKey& k : kTriKeys)
             known[static_cast<std::size_t>(k.side)] = get<bbTri>(k.control).known();
         auto& run = get<bbTri>("bbtRun");
-        TriangleLegs legs{*pitch.leg, *get<bbTri>("bbtRise").leg, *run.leg,
-                          *get<bbTri>("bbtDiag").leg, run.orderIndex};
+        TriangleLegs legs{pitch.leg, get<bbTri>("bbtRise").leg, run.leg, get<bbTri>("bbtDiag").leg,
+                          run.orderIndex};
         if (!solveSide(side, known, legs)) {
             // An impossible triangle has no side to show.
             calc_.error();
@@ -50,9 +50,9 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
         if (key.solve) key.solve();
         return;
     }
-    const mixedUnitCU& t = *calc_.registers().tempReg;
-    key.leg->masterUnit = t.masterUnit;
-    key.leg->unit = t.unit;
+    const mixedUnitCU& t = calc_.registers().tempReg;
+    key.leg.masterUnit = t.masterUnit;
+    key.leg.unit = t.unit;
     calc_.clearFlag = true;
     // Storing the newest side again changes nothing; any other side becomes
     // the newest and the former newest the previous one.
@@ -64,9 +64,9 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
 }
 
 void calcWin::mSolve(bbTri& key, TriSide side) {
-    const mixedUnitCU& leg = *key.leg;
+    const mixedUnitCU& leg = key.leg;
     calc_.cleanReg("clrTemp");
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     t.masterUnit = leg.masterUnit;
     t.unit = leg.unit;
     t.power = 1;
@@ -77,15 +77,15 @@ void calcWin::mSolve(bbTri& key, TriSide side) {
     }
     convertGlobaltoLocalUnits(t, core_.decimalSeparator);
     calc_.cleanReg("running=temp");
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     r.display(core_.decimalSeparator);
     showResult(r.valueString);
 }
 
 void calcWin::pitchSet() {
-    mixedUnitCU& p = *get<bbTri>("bbtPitch").leg;
+    mixedUnitCU& p = get<bbTri>("bbtPitch").leg;
     calcAngle(p);
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     if (sameCode(p.unit, "in")) {
         t.masterUnit = p.masterUnit;
     } else if (sameCode(p.unit, "nu")) {
@@ -104,10 +104,10 @@ void calcWin::pitchSet() {
 
 void calcWin::pitchSolve() {
     auto& key = get<bbTri>("bbtPitch");
-    mixedUnitCU& p = *key.leg;
+    mixedUnitCU& p = key.leg;
     mSolve(key, TriSide::pitch);
     if (p.flag) {
-        mixedUnitCU& t = *calc_.registers().tempReg;
+        mixedUnitCU& t = calc_.registers().tempReg;
         if (sameCode(p.unit, "in")) {
             t.masterUnit = p.angle;
             t.unit = "nu";

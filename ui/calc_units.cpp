@@ -159,7 +159,7 @@ void calcWin::showConverted(mixedUnitCU& r) {
 void calcWin::changeUnit(const std::string& item) {
     Reentry guard(inChangeUnit_);
     if (guard.nested()) return;
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     if (sameCode(r.unit, "nu")) {
         PMUnit.display("nu");
         return;
@@ -197,7 +197,7 @@ void calcWin::changeLCD(const std::string& item) {
     Reentry guard(inChangeLCD_);
     if (guard.nested()) return;
     if (!PMLCD.selfPressed) return;
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     int m = 0;
     if (sameCode(item, "decimal")) {
         if (sameCode(r.unit, "fi")) {

@@ -49,10 +49,10 @@ TEST_P(RoundTrip, DisplayTextReadsBackAsItself) {
         v.masterUnit = local / factorFromMasterFor(v);
         convertGlobaltoLocalUnits(v, c.separator);
         const std::string shown = v.valueString;
-        ValueRef back = ConvertUnit(shown, -1, v.unit, v.fractType, services);
-        if (back->valueString != shown) {
+        mixedUnitCU back = ConvertUnit(shown, -1, v.unit, v.fractType, services);
+        if (back.valueString != shown) {
             ++failures;
-            ADD_FAILURE() << "shown " << shown << " read back as " << back->valueString << " (unit "
+            ADD_FAILURE() << "shown " << shown << " read back as " << back.valueString << " (unit "
                           << v.unit << ", power " << v.power << ", fract " << v.fractType << ")";
         }
     }
