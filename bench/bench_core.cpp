@@ -106,7 +106,7 @@ class TapeHost : public CalculatorHost {
 void operatorStep(benchmark::State& state, const Entry& e) {
     const CoreServices services{e.separator, {}};
     TapeHost host(services);
-    static const std::string kOps[] = {"+", "-"};
+    constexpr Operator kOps[] = {Operator::Add, Operator::Subtract};
     std::size_t n = 0;
     for (auto _ : state) {
         host.display = e.text;

@@ -109,8 +109,7 @@ struct ReusedWindow {
     explicit ReusedWindow(cli::SessionOptions options)
         : session(options),
           toggles(togglesOf(session.window())),
-          clearFlag(session.window().calculator().clearFlag),
-          lastkey(session.window().calculator().lastkey),
+          keys(session.window().calculator().keyState()),
           unitEnabled(session.window().PMUnit.enabled()),
           lcdEnabled(session.window().PMLCD.enabled()),
           unitIndex(session.window().PMUnit.listIndex()),
@@ -127,8 +126,7 @@ struct ReusedWindow {
     cli::Session session;
     // As made:
     std::vector<std::pair<std::string, bool>> toggles;
-    bool clearFlag;
-    std::string lastkey;
+    KeyState keys;
     bool unitEnabled, lcdEnabled;
     int unitIndex, lcdIndex;
 };
@@ -154,9 +152,7 @@ void reset(ReusedWindow& reused) {
     // Clearing keeps a register's remembered precision; a new window has none.
     calc.registers().runningReg = mixedUnitCU{};
     calc.registers().tempReg = mixedUnitCU{};
-    calc.lastkey = reused.lastkey;
-    calc.clearFlag = reused.clearFlag;
-    calc.windowClearFlag = false;
+    calc.restoreKeyState(reused.keys);
     // Selections by code: they convert nothing.
     win.PMUnit.setListIndex(reused.unitIndex);
     win.PMLCD.setListIndex(reused.lcdIndex);
@@ -331,7 +327,7 @@ class Harness {
     // A result on show: the display is the running value's own text.
     void checkReadBack(const std::string& display) {
         const mixedUnitCU& r = win_.calculator().registers().runningReg;
-        if (display.empty() || display != r.valueString || !win_.calculator().clearFlag) return;
+        if (display.empty() || display != r.valueString || !win_.calculator().resultShown()) return;
         const CoreServices& services = win_.coreServices();
         const std::optional<std::string> pasted =
             canonicalEntry(display, services.decimalSeparator);

@@ -37,7 +37,7 @@ void calcWin::focusDisplayAtEnd() {
 // The memory key completes the step under way with "="; a result already
 // shown by "=" is complete, and another "=" would write it on the tape again.
 void calcWin::completeStep() {
-    if (calc_.lastkey == "=" && calc_.clearFlag) return;
+    if (calc_.lastKeyWasEquals() && calc_.resultShown()) return;
     PBeq.push();
 }
 
@@ -72,14 +72,14 @@ void calcWin::memoryChoice(int k, platform::Modifiers held) {
 
 void calcWin::memoryRecall(int row) {
     auto& memory = get<myMenuBB>("BBmemory");
-    if (calc_.lastkey == "=") {
+    if (calc_.lastKeyWasEquals()) {
         // The recalled value starts a new calculation. Pressed as a plain
         // key: with Option held the clear key would clear the tape instead.
         platform::InputState::EventScope plain(app().input(), platform::Modifiers::none());
         get<myBevelButton>("BBclear").push();
     }
     EditFract1.setText(trimmed(memory.rowText(row)));
-    calc_.clearFlag = true;
+    calc_.markResultShown();
 }
 
 void calcWin::memoryEntry(int row, bool subtract) {

@@ -66,7 +66,7 @@ void calcWin::wireMenus() {
 void calcWin::unitMenuCommand(const std::string& item) {
     // An entry being typed is completed first, as the unit pop-up does, so
     // the command converts what the user sees rather than the value before it.
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         PMUnit.selfPressed = true;
         PBeq.push();
     }
@@ -82,7 +82,7 @@ void calcWin::unitMenuCommand(const std::string& item) {
 void calcWin::lcdMenuCommand(const std::string& item) {
     // Likewise: otherwise the "=" would run nested inside the conversion,
     // which then shows the new precision while the pop-up shows the old.
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         PMLCD.selfPressed = true;
         PBeq.push();
     }

@@ -31,11 +31,11 @@ constexpr std::array<TriKey, 4> kTriKeys{{
 
 void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
     auto& pitch = get<bbTri>("bbtPitch");
-    if (calc_.lastkey == "bbtPitch" && side == TriSide::pitch) pitch.leg.flag = true;
-    // Once the pitch key has set it, lastkey stays until some other key changes it.
-    if (calc_.lastkey != "bbtPitch") calc_.lastkey = key.name();
+    if (calc_.lastKey() == "bbtPitch" && side == TriSide::pitch) pitch.leg.flag = true;
+    // Once the pitch key has set it, the last key stays until some other key changes it.
+    if (calc_.lastKey() != "bbtPitch") calc_.noteKey(key.name());
     if (!readDisplayIntoTemp()) return;
-    if (calc_.clearFlag) {
+    if (calc_.resultShown()) {
         std::array<bool, 4> known{};
         for (const TriKey& k : kTriKeys)
             known[static_cast<std::size_t>(k.side)] = get<bbTri>(k.control).known();
@@ -53,7 +53,7 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
     const mixedUnitCU& t = calc_.registers().tempReg;
     key.leg.masterUnit = t.masterUnit;
     key.leg.unit = t.unit;
-    calc_.clearFlag = true;
+    calc_.markResultShown();
     // Storing the newest side again changes nothing; any other side becomes
     // the newest and the former newest the previous one.
     if (key.orderIndex < 2) {
@@ -65,7 +65,7 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
 
 void calcWin::mSolve(bbTri& key, TriSide side) {
     const mixedUnitCU& leg = key.leg;
-    calc_.cleanReg("clrTemp");
+    calc_.cleanReg(RegisterCommand::ClearTemp);
     mixedUnitCU& t = calc_.registers().tempReg;
     t.masterUnit = leg.masterUnit;
     t.unit = leg.unit;
@@ -76,7 +76,7 @@ void calcWin::mSolve(bbTri& key, TriSide side) {
         t.power = 0;
     }
     convertGlobaltoLocalUnits(t, core_.decimalSeparator);
-    calc_.cleanReg("running=temp");
+    calc_.cleanReg(RegisterCommand::RunningFromTemp);
     mixedUnitCU& r = calc_.registers().runningReg;
     r.display(core_.decimalSeparator);
     showResult(r.valueString);
@@ -96,10 +96,10 @@ void calcWin::pitchSet() {
         calc_.error();
         return;
     }
-    calc_.cleanReg("running=temp");
-    calc_.clearFlag = false;
-    calc_.calculate("ptch");
-    calc_.lastkey = "bbtPitch";
+    calc_.cleanReg(RegisterCommand::RunningFromTemp);
+    calc_.markEntryStarted();
+    calc_.calculateFunction("ptch");
+    calc_.noteKey("bbtPitch");
 }
 
 void calcWin::pitchSolve() {
@@ -113,19 +113,19 @@ void calcWin::pitchSolve() {
             t.unit = "nu";
             t.power = 0;
             p.unit = "nu";
-            calc_.cleanReg("running=temp");
+            calc_.cleanReg(RegisterCommand::RunningFromTemp);
         } else if (sameCode(p.unit, "nu")) {
             t.masterUnit = p.masterUnit;
             t.unit = "in";
             t.power = 1;
             p.unit = "in";
-            calc_.cleanReg("running=temp");
+            calc_.cleanReg(RegisterCommand::RunningFromTemp);
             p.flag = false;
         }
     }
-    calc_.lastkey = "bbtPitch";
+    calc_.noteKey("bbtPitch");
     if (!readDisplayIntoTemp()) return;
-    calc_.calculate("ptch");
+    calc_.calculateFunction("ptch");
 }
 
 void calcWin::wireTriangle() {
@@ -139,12 +139,12 @@ void calcWin::wireTriangle() {
             continue;
         }
         key.set = [this, &key] {
-            calc_.clearFlag = false;
-            calc_.calculate(key.caption());
+            calc_.markEntryStarted();
+            calc_.calculateFunction(key.caption());
         };
         key.solve = [this, &key, side] {
             mSolve(key, side);
-            calc_.calculate(key.caption());
+            calc_.calculateFunction(key.caption());
         };
     }
 }

@@ -126,17 +126,17 @@ void calcWin::PMUnit_Change() {
                 EditFract1.setText(EditFract1.text() + std::string(u->suffix));
         }
     }
-    if (!calc_.clearFlag && PMUnit.selfPressed) {
+    if (!calc_.resultShown() && PMUnit.selfPressed) {
         PBeq.push();
         PMUnit.selfPressed = true;
     }
     changeUnit(item);
-    calc_.clearFlag = true;
+    calc_.markResultShown();
 }
 
 void calcWin::PMLCD_Change() {
     const std::string item = PMLCD.text();
-    if (!calc_.clearFlag && PMLCD.selfPressed) {
+    if (!calc_.resultShown() && PMLCD.selfPressed) {
         PBeq.push();
         PMLCD.selfPressed = true;
     }
@@ -146,7 +146,7 @@ void calcWin::PMLCD_Change() {
 // The end of every conversion: the running value in its new form, shown.
 void calcWin::showConverted(mixedUnitCU& r) {
     convertGlobaltoLocalUnits(r, core_.decimalSeparator);
-    calc_.windowClearFlag = true;
+    calc_.markConversionShown();
     r.display(core_.decimalSeparator);
     if (r.valueString.size() > kDisplayLimit) {
         calc_.error();  // more than the display holds, like an overflowing result
@@ -183,7 +183,7 @@ void calcWin::changeUnit(const std::string& item) {
         }
     } else if (!sameCode(code, "in")) {
         r.setLastFract();
-        calc_.windowClearFlag = true;
+        calc_.markConversionShown();
         PMLCD.selfPressed = true;
         changeLCD("decimal");
     }
@@ -219,7 +219,7 @@ void calcWin::unitKey(const std::string& keyName) {
     const UnitKey* key = nullptr;
     for (const UnitKey& k : kUnitKeys)
         if (k.control == keyName) key = &k;
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         enterInput(std::string(key->types));
         return;
     }

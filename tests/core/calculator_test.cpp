@@ -36,11 +36,11 @@ struct Fixture {
     // Types an entry the way the keypad does: after "=" a new calculation
     // starts, a shown result is replaced.
     void entry(const std::string& text) {
-        if (calc.lastkey == "=") calc.cleanReg("clear");
-        calc.lastkey = text;
-        if (calc.clearFlag) {
+        if (calc.lastKeyWasEquals()) calc.cleanReg(RegisterCommand::ClearAll);
+        calc.noteKey(text);
+        if (calc.resultShown()) {
             host.setDisplayText("");
-            calc.clearFlag = false;
+            calc.markEntryStarted();
         }
         host.typeText(host.display + text);
     }
@@ -50,8 +50,8 @@ struct Fixture {
         std::istringstream in(keys);
         std::string tok;
         while (in >> tok) {
-            if (tok == "+" || tok == "-" || tok == "*" || tok == "=")
-                calc.operatorKey(tok);
+            if (const auto op = operatorFromText(tok); op && *op != Operator::Divide)
+                calc.operatorKey(*op);
             else if (tok == "/")
                 calc.divisionKey();
             else
