@@ -150,7 +150,7 @@ void AppClass::toggleTransparency() {
 }
 
 bool AppClass::checkUnit() const {
-    return !sameCode(calcWin_->calculator().registers().runningReg.unit, "nu");
+    return calcWin_->calculator().registers().runningReg.unit != Unit::Number;
 }
 
 void AppClass::Event_Open() {

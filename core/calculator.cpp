@@ -26,7 +26,7 @@ void copyValue(const mixedUnitCU& from, mixedUnitCU& to) {
 }
 
 bool isNu(const mixedUnitCU& v) {
-    return sameCode(v.unit, "nu");
+    return v.unit == Unit::Number;
 }
 
 }  // namespace

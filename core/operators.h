@@ -12,7 +12,7 @@ namespace tavrel {
 
 // The operator pending between two operands.
 enum class Operator {
-    None,      // nothing pending: the next operand becomes the running value
+    None,  // nothing pending: the next operand becomes the running value
     Add,
     Subtract,
     Multiply,

@@ -63,8 +63,8 @@ const char* badForm(const std::string& shown) {
 
 double magnitudeInOwnUnit(const mixedUnitCU& v) {
     // Feet-inches counts in feet; factorFromMaster has no entry for it.
-    const double factor = sameCode(v.unit, "fi") ? std::pow(0.032808398950131, v.power)
-                                                 : factorFromMaster(v.unit, v.power);
+    const double factor = v.unit == Unit::FeetInches ? std::pow(0.032808398950131, v.power)
+                                                     : factorFromMaster(v.unit, v.power);
     return std::fabs(v.masterUnit * factor);
 }
 
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CoreServices services{data[0] == ',' ? ',' : '.', {}};
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const mixedUnitCU value = ConvertUnit(input, -1, "-1", -1, services);
+    const mixedUnitCU value = ConvertUnit(input, -1, std::nullopt, -1, services);
     const std::string& shown = value.valueString;
     if (const char* what = badForm(shown)) fail(what, services.decimalSeparator, input, shown, "");
 

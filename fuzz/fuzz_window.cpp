@@ -332,8 +332,8 @@ class Harness {
         const std::optional<std::string> pasted =
             canonicalEntry(display, services.decimalSeparator);
         if (!pasted) fail("shown result refused when pasted", display);
-        const double factor = sameCode(r.unit, "fi") ? std::pow(0.032808398950131, r.power)
-                                                     : factorFromMaster(r.unit, r.power);
+        const double factor = r.unit == Unit::FeetInches ? std::pow(0.032808398950131, r.power)
+                                                         : factorFromMaster(r.unit, r.power);
         const double magnitude = std::fabs(r.masterUnit * factor);
         if (!(magnitude < (r.fractType != 0 ? kFractionLimit : kDecimalLimit))) return;
         const mixedUnitCU back = ConvertUnit(display, -1, r.unit, r.fractType, services);

@@ -84,9 +84,9 @@ void Tape::display(const std::string& tag, StepOutcome outcome) {
     std::string lines;
     if (isPitchTag(tag)) {
         const mixedUnitCU& r = regs_.runningReg;
-        if (sameCode(r.unit, "in"))
+        if (r.unit == Unit::Inches)
             lines = r.valueString + " in 12\"" + pad + tag + kCR;
-        else if (sameCode(r.unit, "nu"))
+        else if (r.unit == Unit::Number)
             lines = r.valueString + "\u00B0" + pad + tag + kCR;
     } else {
         lines = regs_.tempReg.valueString + pad + tag + kCR;

@@ -26,7 +26,7 @@ class bbTri : public myBevelButton {
     void clear() {
         mixedUnitCU& l = leg;
         l.angle = l.decimal_1 = l.decimal_2 = l.denominator = l.neumerator = 0;
-        l.unit = "in";
+        l.unit = Unit::Inches;
         l.originalInput.clear();
         l.masterUnit = 0;
         l.power = 1;
@@ -41,7 +41,7 @@ class bbTri : public myBevelButton {
     void opened() override {
         leg = mixedUnitCU{};
         myBevelButton::opened();
-        leg.unit = "in";
+        leg.unit = Unit::Inches;
     }
 };
 

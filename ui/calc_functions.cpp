@@ -139,7 +139,7 @@ void calcWin::BBneg_myAction() {
 }
 
 std::optional<double> calcWin::chkTrigTolerance(double x) {
-    if (sameCode(calc_.registers().tempReg.unit, "nu") && std::isfinite(x)) return snapToWhole(x);
+    if (calc_.registers().tempReg.unit == Unit::Number && std::isfinite(x)) return snapToWhole(x);
     calc_.error();
     return std::nullopt;
 }

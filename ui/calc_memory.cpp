@@ -91,7 +91,7 @@ void calcWin::memoryEntry(int row, bool subtract) {
         core_.soundBeep();  // as the operators refuse it
         return;
     }
-    const mixedUnitCU m = ConvertUnit(trimmed(memory.rowText(row)), -1, "-1", -1, core_);
+    const mixedUnitCU m = ConvertUnit(trimmed(memory.rowText(row)), -1, std::nullopt, -1, core_);
     const mixedUnitCU& d = *shown;
     // Refused as the operators refuse it: a length and an area do not add.
     if (m.power != d.power) {

@@ -70,7 +70,7 @@ void calcWin::unitMenuCommand(const std::string& item) {
         PMUnit.selfPressed = true;
         PBeq.push();
     }
-    if (sameCode(calc_.registers().runningReg.unit, "nu")) {
+    if (calc_.registers().runningReg.unit == Unit::Number) {
         PMUnit.selfPressed = false;
         return;
     }
@@ -114,7 +114,7 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
     for (std::size_t i = 0; i < kUnitMenu.size(); ++i) {
         if (platform::MenuItem* item = unitItems_[i].get(bar)) {
             item->setEnabled(PMUnit.enabled());
-            item->setChecked(sameCode(r.unit, kUnitMenu[i].code));
+            item->setChecked(unitFromCode(kUnitMenu[i].code) == r.unit);
         }
     }
     if (&bar == &app().menuBar())

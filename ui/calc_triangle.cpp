@@ -70,7 +70,7 @@ void calcWin::mSolve(bbTri& key, TriSide side) {
     t.masterUnit = leg.masterUnit;
     t.unit = leg.unit;
     t.power = 1;
-    if (side == TriSide::pitch && (sameCode(leg.unit, "nu") || leg.unit.empty())) {
+    if (side == TriSide::pitch && (leg.unit == Unit::Number || leg.unit == Unit::None)) {
         // Degrees are a plain number: as a length they could not be added to one.
         t.masterUnit = leg.angle;
         t.power = 0;
@@ -86,9 +86,9 @@ void calcWin::pitchSet() {
     mixedUnitCU& p = get<bbTri>("bbtPitch").leg;
     calcAngle(p);
     mixedUnitCU& t = calc_.registers().tempReg;
-    if (sameCode(p.unit, "in")) {
+    if (p.unit == Unit::Inches) {
         t.masterUnit = p.masterUnit;
-    } else if (sameCode(p.unit, "nu")) {
+    } else if (p.unit == Unit::Number) {
         t.masterUnit = p.angle;
     } else {
         // A pitch in feet or metres has no angle. Stop here: a step on the
@@ -108,17 +108,17 @@ void calcWin::pitchSolve() {
     mSolve(key, TriSide::pitch);
     if (p.flag) {
         mixedUnitCU& t = calc_.registers().tempReg;
-        if (sameCode(p.unit, "in")) {
+        if (p.unit == Unit::Inches) {
             t.masterUnit = p.angle;
-            t.unit = "nu";
+            t.unit = Unit::Number;
             t.power = 0;
-            p.unit = "nu";
+            p.unit = Unit::Number;
             calc_.cleanReg(RegisterCommand::RunningFromTemp);
-        } else if (sameCode(p.unit, "nu")) {
+        } else if (p.unit == Unit::Number) {
             t.masterUnit = p.masterUnit;
-            t.unit = "in";
+            t.unit = Unit::Inches;
             t.power = 1;
-            p.unit = "in";
+            p.unit = Unit::Inches;
             calc_.cleanReg(RegisterCommand::RunningFromTemp);
             p.flag = false;
         }

@@ -104,7 +104,8 @@ void calcWin::ChangePop() {
 void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     if (bbLock.value() || unitKeyStep_) {
         const std::string u = PMUnit.menuValue();
-        if (!(sameCode(u, "nu") && !sameCode(r.unit, "nu"))) r.unit = u;
+        if (!(sameCode(u, "nu") && r.unit != Unit::Number))
+            r.unit = unitFromCode(u).value_or(Unit::None);
         const std::string lcd = PMLCD.menuValue();
         r.fractType = lcd.empty() ? 0 : std::stoi(lcd);
     }
@@ -113,7 +114,7 @@ void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     PMLCD.selfPressed = false;
     PMLCD.display(std::to_string(r.fractType));
     PMUnit.selfPressed = false;
-    PMUnit.display(r.unit);
+    PMUnit.display(unitCode(r.unit));
 }
 
 void calcWin::PMUnit_Change() {
@@ -160,7 +161,7 @@ void calcWin::changeUnit(const std::string& item) {
     Reentry guard(inChangeUnit_);
     if (guard.nested()) return;
     mixedUnitCU& r = calc_.registers().runningReg;
-    if (sameCode(r.unit, "nu")) {
+    if (r.unit == Unit::Number) {
         PMUnit.display("nu");
         return;
     }
@@ -170,7 +171,7 @@ void calcWin::changeUnit(const std::string& item) {
     if (sameCode(item, "nu")) code = "nu";
     if (code.empty() || (sameCode(code, "NU") && !sameCode(item, "nu"))) {
         // The title names no unit: convert nothing, show the value's own unit again.
-        PMUnit.display(r.unit);
+        PMUnit.display(unitCode(r.unit));
         return;
     }
     if (sameCode(code, "fi")) {
@@ -189,7 +190,7 @@ void calcWin::changeUnit(const std::string& item) {
     }
     PMUnit.display(code);
     r.setLastFract();
-    r.unit = code;
+    r.unit = unitFromCode(code).value_or(Unit::None);
     showConverted(r);
 }
 
@@ -200,8 +201,8 @@ void calcWin::changeLCD(const std::string& item) {
     mixedUnitCU& r = calc_.registers().runningReg;
     int m = 0;
     if (sameCode(item, "decimal")) {
-        if (sameCode(r.unit, "fi")) {
-            r.unit = "ft";
+        if (r.unit == Unit::FeetInches) {
+            r.unit = Unit::Feet;
             PMUnit.display("ft");
         }
     } else if (sameCode(item, "lcd")) {

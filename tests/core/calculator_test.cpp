@@ -158,7 +158,7 @@ TEST(Steps, UpperCaseNoUnitCodeActsAsPlain) {
     // the case of the no-unit code.
     Fixture f;
     f.run("2 *");
-    f.calc.registers().runningReg.unit = "NU";
+    f.calc.registers().runningReg.unit = unitFromCode("NU").value();
     f.run("3' =");
     EXPECT_EQ(f.host.display, "6.0'");
 }

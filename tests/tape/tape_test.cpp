@@ -13,7 +13,7 @@ struct TapeFixture : ::testing::Test {
 
     void set(mixedUnitCU& reg, const std::string& text, const std::string& unit = "nu") {
         reg.valueString = text;
-        reg.unit = unit;
+        reg.unit = unitFromCode(unit).value();
     }
 };
 

@@ -79,7 +79,7 @@ TEST(TriangleOrder, OnlyTheTwoNewestSidesAreKnown) {
     s.run("{BBclear}");
     EXPECT_EQ(known(), "0000");
     EXPECT_EQ(s.window().get<ui::bbTri>("bbtRun").leg.masterUnit, 0.0);
-    EXPECT_EQ(s.window().get<ui::bbTri>("bbtRun").leg.unit, "in");
+    EXPECT_EQ(unitCode(s.window().get<ui::bbTri>("bbtRun").leg.unit), "in");
 }
 
 TEST(TriangleLegs, TypedPitchInDegreesStoresAngleAndPitchLength) {
