@@ -44,7 +44,7 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
                                         "Millimeters", "Centimeters", "Meters", "Kilometers"}));
     EXPECT_EQ(captions(*bar.findMenu("HelpMenu")),
               (std::vector<std::string>{"tavrel Help", "-", "tavrel website", "Check for update",
-                                        "Minimze to dock", "-", "&About tavrel", "Preferences...",
+                                        "Minimize to dock", "-", "&About tavrel", "Preferences...",
                                         "-", "Tape", "Minimize"}));
     EXPECT_EQ(captions(*bar.findMenu("Tools")), ui::toolsMenuRows());
     EXPECT_EQ(bar.findMenu("Tools")->itemCount(), 11u);
