@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "tavrel/platform/qt/qt_event_loop.h"
 #include "tavrel/platform/qt/qt_services.h"
@@ -35,6 +36,11 @@ class KeyRouter;
 class PendingWindow;
 
 struct QtOptions {
+    // The program's name: its application name, the title of its message
+    // boxes, and NAME in share/NAME/resources, where its pictures are found.
+    std::string productName;
+    // The id of its desktop entry (NAME.desktop), which gives its windows their icon.
+    std::string desktopFileName;
     // Where the pictures are; none: share/tavrel/resources beside the executable's folder.
     std::optional<std::filesystem::path> resourcesFolder = std::nullopt;
     // The preferences folder; none: the user's XDG configuration folder.
