@@ -78,7 +78,7 @@ std::string wholeNumber(double v) {
 
 mixedUnitCU feetInches(double inches, const LengthFormat& format) {
     mixedUnitCU v;
-    v.unit = "fi";
+    v.unit = Unit::FeetInches;
     v.power = 1;
     v.fractType = format.fractType;
     v.masterUnit = inches * kCmPerInch;

@@ -104,7 +104,8 @@ void calcWin::ChangePop() {
 void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     if (bbLock.value() || unitKeyStep_) {
         const std::string u = PMUnit.menuValue();
-        if (!(sameCode(u, "nu") && !sameCode(r.unit, "nu"))) r.unit = u;
+        if (!(sameCode(u, "nu") && r.unit != Unit::Number))
+            r.unit = unitFromCode(u).value_or(Unit::None);
         const std::string lcd = PMLCD.menuValue();
         r.fractType = lcd.empty() ? 0 : std::stoi(lcd);
     }
@@ -113,7 +114,7 @@ void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     PMLCD.selfPressed = false;
     PMLCD.display(std::to_string(r.fractType));
     PMUnit.selfPressed = false;
-    PMUnit.display(r.unit);
+    PMUnit.display(unitCode(r.unit));
 }
 
 void calcWin::PMUnit_Change() {
@@ -126,17 +127,17 @@ void calcWin::PMUnit_Change() {
                 EditFract1.setText(EditFract1.text() + std::string(u->suffix));
         }
     }
-    if (!calc_.clearFlag && PMUnit.selfPressed) {
+    if (!calc_.resultShown() && PMUnit.selfPressed) {
         PBeq.push();
         PMUnit.selfPressed = true;
     }
     changeUnit(item);
-    calc_.clearFlag = true;
+    calc_.markResultShown();
 }
 
 void calcWin::PMLCD_Change() {
     const std::string item = PMLCD.text();
-    if (!calc_.clearFlag && PMLCD.selfPressed) {
+    if (!calc_.resultShown() && PMLCD.selfPressed) {
         PBeq.push();
         PMLCD.selfPressed = true;
     }
@@ -146,7 +147,7 @@ void calcWin::PMLCD_Change() {
 // The end of every conversion: the running value in its new form, shown.
 void calcWin::showConverted(mixedUnitCU& r) {
     convertGlobaltoLocalUnits(r, core_.decimalSeparator);
-    calc_.windowClearFlag = true;
+    calc_.markConversionShown();
     r.display(core_.decimalSeparator);
     if (r.valueString.size() > kDisplayLimit) {
         calc_.error();  // more than the display holds, like an overflowing result
@@ -159,8 +160,8 @@ void calcWin::showConverted(mixedUnitCU& r) {
 void calcWin::changeUnit(const std::string& item) {
     Reentry guard(inChangeUnit_);
     if (guard.nested()) return;
-    mixedUnitCU& r = *calc_.registers().runningReg;
-    if (sameCode(r.unit, "nu")) {
+    mixedUnitCU& r = calc_.registers().runningReg;
+    if (r.unit == Unit::Number) {
         PMUnit.display("nu");
         return;
     }
@@ -170,7 +171,7 @@ void calcWin::changeUnit(const std::string& item) {
     if (sameCode(item, "nu")) code = "nu";
     if (code.empty() || (sameCode(code, "NU") && !sameCode(item, "nu"))) {
         // The title names no unit: convert nothing, show the value's own unit again.
-        PMUnit.display(r.unit);
+        PMUnit.display(unitCode(r.unit));
         return;
     }
     if (sameCode(code, "fi")) {
@@ -183,13 +184,13 @@ void calcWin::changeUnit(const std::string& item) {
         }
     } else if (!sameCode(code, "in")) {
         r.setLastFract();
-        calc_.windowClearFlag = true;
+        calc_.markConversionShown();
         PMLCD.selfPressed = true;
         changeLCD("decimal");
     }
     PMUnit.display(code);
     r.setLastFract();
-    r.unit = code;
+    r.unit = unitFromCode(code).value_or(Unit::None);
     showConverted(r);
 }
 
@@ -197,11 +198,11 @@ void calcWin::changeLCD(const std::string& item) {
     Reentry guard(inChangeLCD_);
     if (guard.nested()) return;
     if (!PMLCD.selfPressed) return;
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     int m = 0;
     if (sameCode(item, "decimal")) {
-        if (sameCode(r.unit, "fi")) {
-            r.unit = "ft";
+        if (r.unit == Unit::FeetInches) {
+            r.unit = Unit::Feet;
             PMUnit.display("ft");
         }
     } else if (sameCode(item, "lcd")) {
@@ -219,7 +220,7 @@ void calcWin::unitKey(const std::string& keyName) {
     const UnitKey* key = nullptr;
     for (const UnitKey& k : kUnitKeys)
         if (k.control == keyName) key = &k;
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         enterInput(std::string(key->types));
         return;
     }

@@ -252,7 +252,7 @@ class calcWin : public platform::Window, public CalculatorHost {
         bool lcdEnabled = false;
         bool unitEnabled = false;
         int fractType = 0;
-        std::string unit;
+        Unit unit = Unit::None;
         std::uint64_t barGeneration = 0;
     };
     bool unitMenusCurrent() const;

@@ -305,7 +305,7 @@ void toolsWin::enterResult(std::size_t result, std::size_t item) {
     if (item >= items.size()) return;
     // As a value taken back from the tape: after "=" it starts a new calculation.
     Calculator& calc = calc_.calculator();
-    if (calc.lastkey == "=") calc.cleanReg("clear");
+    if (calc.lastKeyWasEquals()) calc.cleanReg(RegisterCommand::ClearAll);
     calc_.ChangePop();
     calc_.show();
     app().bringToFront(calc_);

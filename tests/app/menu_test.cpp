@@ -219,7 +219,7 @@ TEST(Enabling, ACheckFollowsTheRunningValueNotThePopUp) {
     EXPECT_TRUE(f.item("LCD1_16").checked());
     f.type("*2'=");  // an area is shown decimal whatever the pop-up said
     f.app.requestMenuEnabling();
-    EXPECT_EQ(f.win().calculator().registers().runningReg->fractType, 0);
+    EXPECT_EQ(f.win().calculator().registers().runningReg.fractType, 0);
     EXPECT_TRUE(f.item("LCDDecimal").checked());
 }
 
