@@ -56,9 +56,8 @@ class KeyRouter : public QObject {
 };
 
 // Stands for a window whose widgets are not made yet. They are made when it
-// first shows (or is asked for), so the windows made hidden at start-up, the
-// preferences and an about window the splash bypass closes at once, cost no
-// widgets before the calculator's first paint, or ever if never shown.
+// first shows (or is asked for), so windows made hidden at start-up cost no
+// widgets before the first window's paint, or ever if never shown.
 class PendingWindow : public WindowView {
   public:
     explicit PendingWindow(const QtPlatform& platform) : platform_(platform) {}
