@@ -43,10 +43,10 @@ const Entry kEntries[] = {
 void parseAndShow(benchmark::State& state, const Entry& e) {
     const CoreServices services{e.separator, {}};
     for (auto _ : state) {
-        mixedUnitCU v = ConvertUnit(e.text, -1, std::nullopt, -1, services);
+        mixedUnitCU v = ConvertUnit(e.text, -1, std::nullopt, std::nullopt, services);
         benchmark::DoNotOptimize(v.valueString.data());
     }
-    state.SetLabel(ConvertUnit(e.text, -1, std::nullopt, -1, services).valueString);
+    state.SetLabel(ConvertUnit(e.text, -1, std::nullopt, std::nullopt, services).valueString);
 }
 
 // The whole table per iteration, reported as values per second.
@@ -55,8 +55,8 @@ void BM_ParseAndShowTable(benchmark::State& state) {
     const CoreServices comma{',', {}};
     for (auto _ : state) {
         for (const Entry& e : kEntries) {
-            mixedUnitCU v =
-                ConvertUnit(e.text, -1, std::nullopt, -1, e.separator == ',' ? comma : dot);
+            mixedUnitCU v = ConvertUnit(e.text, -1, std::nullopt, std::nullopt,
+                                        e.separator == ',' ? comma : dot);
             benchmark::DoNotOptimize(v.valueString.data());
         }
     }
@@ -69,7 +69,7 @@ void BM_ReformatTable(benchmark::State& state) {
     const CoreServices dot{'.', {}};
     std::vector<mixedUnitCU> values;
     for (const Entry& e : kEntries)
-        values.push_back(ConvertUnit(e.text, -1, std::nullopt, -1, dot));
+        values.push_back(ConvertUnit(e.text, -1, std::nullopt, std::nullopt, dot));
     for (auto _ : state) {
         for (mixedUnitCU& v : values) {
             convertGlobaltoLocalUnits(v, '.');

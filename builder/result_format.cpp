@@ -80,7 +80,8 @@ mixedUnitCU feetInches(double inches, const LengthFormat& format) {
     mixedUnitCU v;
     v.unit = Unit::FeetInches;
     v.power = 1;
-    v.fractType = format.fractType;
+    // The fields accept only the precisions the calculator has.
+    v.fractType = precisionFromNumber(format.fractType).value_or(Precision::Sixteenths);
     v.masterUnit = inches * kCmPerInch;
     convertGlobaltoLocalUnits(v, format.decimalSeparator);
     return v;

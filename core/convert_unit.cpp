@@ -167,9 +167,9 @@ class Parser {
         if (inchLike && fraction) {
             const double d = v.denominator;
             const bool binary = d == 2 || d == 4 || d == 8 || d == 16 || d == 32 || d == 64;
-            v.fractType = binary ? 64 : 100;
-        } else if (v.unit == Unit::FeetInches && v.fractType == 0) {
-            v.fractType = 64;
+            v.fractType = binary ? Precision::SixtyFourths : Precision::AnyDenominator;
+        } else if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal) {
+            v.fractType = Precision::SixtyFourths;
         }
         if (v.unit == Unit::Number)
             v.power = 0;
@@ -208,14 +208,14 @@ double roundToTenDecimals(double v) {
     return out;
 }
 
-mixedUnitCU ConvertUnit(std::string_view input, int power, std::optional<Unit> unit, int fractType,
-                        const CoreServices& services) {
+mixedUnitCU ConvertUnit(std::string_view input, int power, std::optional<Unit> unit,
+                        std::optional<Precision> fractType, const CoreServices& services) {
     mixedUnitCU local;
     local.originalInput = std::string(input);
     local.power = power;
     Parser(local, services).parse();
     if (unit) local.unit = *unit;
-    if (fractType != -1) local.fractType = fractType;
+    if (fractType) local.fractType = *fractType;
     convertGlobaltoLocalUnits(local, services.decimalSeparator);
     return local;
 }

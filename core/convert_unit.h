@@ -13,9 +13,9 @@
 
 namespace tavrel {
 
-// power -1, no unit and fractType -1 let the text decide.
-mixedUnitCU ConvertUnit(std::string_view input, int power, std::optional<Unit> unit, int fractType,
-                        const CoreServices& services);
+// power -1, no unit and no precision let the text decide.
+mixedUnitCU ConvertUnit(std::string_view input, int power, std::optional<Unit> unit,
+                        std::optional<Precision> fractType, const CoreServices& services);
 
 // The master value of a parsed text is kept to ten decimals: the value as
 // written with at most ten decimal places and read back.

@@ -147,12 +147,12 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
     const bool negative = m < 0;
     if (v.power < 1) v.unit = Unit::Number;
     if (v.power > 1) {
-        v.fractType = 0;
+        v.fractType = Precision::Decimal;
         if (v.unit == Unit::FeetInches) v.unit = Unit::Feet;
     }
     // Feet-inches has no decimal form: show decimal feet instead of letting a
     // zero denominator carry a whole inch into the value.
-    if (v.unit == Unit::FeetInches && v.fractType == 0) v.unit = Unit::Feet;
+    if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal) v.unit = Unit::Feet;
 
     if (v.unit == Unit::FeetInches) {
         const double feet = m * std::pow(0.032808398950131, v.power);
@@ -162,7 +162,8 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
         double wholeInches = std::floor(inches);
         const double x = inches - wholeInches;
         // Far beyond a building's size the smallest steps are no longer held.
-        const int held = heldDenominator(unheldPart(a, Unit::Feet, v.power) * 12, v.fractType);
+        const int held =
+            heldDenominator(unheldPart(a, Unit::Feet, v.power) * 12, precisionNumber(v.fractType));
         double d = held == 0 ? 1 : chooseDenominator(x, held);
         double n = roundHalfUp(x * d);
         v.decimal_1 = negative ? -whole : whole;
@@ -177,14 +178,15 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
     } else {
         const bool hasFactor = findUnit(v.unit) != nullptr;
         const double local = hasFactor ? m * factorFromMaster(v.unit, v.power) : m;
-        if (v.fractType == 0) {
+        if (v.fractType == Precision::Decimal) {
             v.decimal_1 = v.neumerator = v.denominator = 0;
             v.decimal_2 = local;
         } else {
             const double a = std::fabs(local);
             double whole = std::floor(a);
             const double x = a - whole;
-            const int held = heldDenominator(unheldPart(a, v.unit, v.power), v.fractType);
+            const int held =
+                heldDenominator(unheldPart(a, v.unit, v.power), precisionNumber(v.fractType));
             double d = held == 0 ? 1 : chooseDenominator(x, held);
             double n = roundHalfUp(x * d);
             normalise(whole, n, d, false);
@@ -206,13 +208,14 @@ void mixedUnitCU::display(char decimalSeparator) {
         return;
     }
     if (unit == Unit::FeetInches) {
-        const bool zero = decimal_1 == 0 && decimal_2 == 0 && (fractType == 0 || neumerator == 0);
+        const bool zero = decimal_1 == 0 && decimal_2 == 0 &&
+                          (fractType == Precision::Decimal || neumerator == 0);
         if (negative && !zero) s += '-';
         s +=
             heldWholeText(decimal_1, heldStep(unheldPart(std::fabs(decimal_1), Unit::Feet, power)));
         s += "'-";
         s += wholeText(decimal_2);
-        if (fractType != 0 && neumerator != 0) {
+        if (fractType != Precision::Decimal && neumerator != 0) {
             s += ' ';
             s += wholeText(neumerator);
             s += '/';
@@ -225,7 +228,7 @@ void mixedUnitCU::display(char decimalSeparator) {
     std::string number;
     bool zero;
     const double step = heldStep(unheldPart(std::fabs(decimal_2), unit, power));
-    if (fractType != 0) {
+    if (fractType != Precision::Decimal) {
         if (decimal_2 != 0) number = heldWholeText(decimal_2, step);
         if (neumerator != 0) {
             number += ' ';

@@ -412,7 +412,7 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
 std::optional<mixedUnitCU> readEntry(std::string_view text, const CoreServices& services) {
     const std::optional<std::string> canonical = canonicalEntry(text, services.decimalSeparator);
     if (!canonical) return std::nullopt;
-    return ConvertUnit(*canonical, -1, std::nullopt, -1, services);
+    return ConvertUnit(*canonical, -1, std::nullopt, std::nullopt, services);
 }
 
 std::string_view withoutSurroundingBlanks(std::string_view text) {

@@ -21,9 +21,9 @@ struct mixedUnitCU {
     Unit unit = Unit::None;
     std::string originalInput;
     double masterUnit = 0;
-    std::int32_t fractType = 0;  // 0 decimal; 2..64 nearest 1/n; 100 any denominator
+    Precision fractType = Precision::Decimal;
     std::string valueString;
-    std::int32_t lastFract = 0;
+    Precision lastFract = Precision::Decimal;  // the last fraction precision shown
     double angle = 0;
     bool flag = false;
 
@@ -37,11 +37,11 @@ struct mixedUnitCU {
         originalInput.clear();
         masterUnit = 0;
         power = 0;
-        fractType = 0;
+        fractType = Precision::Decimal;
     }
     // Remember a fraction precision so feet-inches can get it back later.
     void setLastFract() {
-        if (fractType != 0) lastFract = fractType;
+        if (fractType != Precision::Decimal) lastFract = fractType;
     }
 };
 

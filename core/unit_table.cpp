@@ -83,6 +83,19 @@ std::optional<Unit> unitFromCode(std::string_view code) {
     return std::nullopt;
 }
 
+std::optional<Precision> precisionFromNumber(int number) {
+    // clang-format off
+    static constexpr Precision kPrecisions[] = {
+        Precision::Decimal,  Precision::Halves,        Precision::Quarters,
+        Precision::Eighths,  Precision::Sixteenths,    Precision::ThirtySeconds,
+        Precision::SixtyFourths, Precision::AnyDenominator,
+    };
+    // clang-format on
+    for (Precision p : kPrecisions)
+        if (precisionNumber(p) == number) return p;
+    return std::nullopt;
+}
+
 const UnitInfo* findUnit(Unit unit) {
     for (const auto& u : kUnits)
         if (u.unit == unit) return &u;

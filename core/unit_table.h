@@ -3,6 +3,7 @@
 // displayed results depend on that.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,27 @@ enum class Unit {
 std::string_view unitCode(Unit unit);
 // The unit a code names, ignoring case, or nothing.
 std::optional<Unit> unitFromCode(std::string_view code);
+
+// A value's precision: decimal, the nearest 1/n for n a power of two up to
+// 64, or the nearest fraction with any denominator up to 100. The number of
+// each is its denominator, as the precision pop-up and the command line write it.
+enum class Precision : std::int32_t {
+    Decimal = 0,
+    Halves = 2,
+    Quarters = 4,
+    Eighths = 8,
+    Sixteenths = 16,
+    ThirtySeconds = 32,
+    SixtyFourths = 64,
+    AnyDenominator = 100,
+};
+
+// The precision's number (its largest denominator; 0 for decimal).
+constexpr int precisionNumber(Precision p) {
+    return static_cast<int>(p);
+}
+// The precision a number names, or nothing.
+std::optional<Precision> precisionFromNumber(int number);
 
 struct UnitInfo {
     Unit unit;

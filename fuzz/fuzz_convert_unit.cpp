@@ -75,12 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CoreServices services{data[0] == ',' ? ',' : '.', {}};
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const mixedUnitCU value = ConvertUnit(input, -1, std::nullopt, -1, services);
+    const mixedUnitCU value = ConvertUnit(input, -1, std::nullopt, std::nullopt, services);
     const std::string& shown = value.valueString;
     if (const char* what = badForm(shown)) fail(what, services.decimalSeparator, input, shown, "");
 
     const double magnitude = magnitudeInOwnUnit(value);
-    const double limit = value.fractType != 0 ? kFractionLimit : kDecimalLimit;
+    const double limit = value.fractType != Precision::Decimal ? kFractionLimit : kDecimalLimit;
     if (!(magnitude < limit)) return 0;
 
     const mixedUnitCU back = ConvertUnit(shown, -1, value.unit, value.fractType, services);

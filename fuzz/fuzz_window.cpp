@@ -335,7 +335,8 @@ class Harness {
         const double factor = r.unit == Unit::FeetInches ? std::pow(0.032808398950131, r.power)
                                                          : factorFromMaster(r.unit, r.power);
         const double magnitude = std::fabs(r.masterUnit * factor);
-        if (!(magnitude < (r.fractType != 0 ? kFractionLimit : kDecimalLimit))) return;
+        if (!(magnitude < (r.fractType != Precision::Decimal ? kFractionLimit : kDecimalLimit)))
+            return;
         const mixedUnitCU back = ConvertUnit(display, -1, r.unit, r.fractType, services);
         if (back.valueString != display)
             fail("shown result does not read back as itself", display + " -> " + back.valueString);

@@ -30,7 +30,7 @@ class bbTri : public myBevelButton {
         l.originalInput.clear();
         l.masterUnit = 0;
         l.power = 1;
-        l.fractType = 0;
+        l.fractType = Precision::Decimal;
         orderIndex = 0;
     }
 

@@ -91,7 +91,8 @@ void calcWin::memoryEntry(int row, bool subtract) {
         core_.soundBeep();  // as the operators refuse it
         return;
     }
-    const mixedUnitCU m = ConvertUnit(trimmed(memory.rowText(row)), -1, std::nullopt, -1, core_);
+    const mixedUnitCU m =
+        ConvertUnit(trimmed(memory.rowText(row)), -1, std::nullopt, std::nullopt, core_);
     const mixedUnitCU& d = *shown;
     // Refused as the operators refuse it: a length and an area do not add.
     if (m.power != d.power) {
@@ -103,7 +104,8 @@ void calcWin::memoryEntry(int row, bool subtract) {
         core_.soundBeep();
         return;
     }
-    const int precision = m.fractType > 0 ? 100 : m.fractType;
+    const Precision precision =
+        m.fractType != Precision::Decimal ? Precision::AnyDenominator : m.fractType;
     // Centimetres read at the remembered value's own power, shown in its unit.
     const mixedUnitCU n = ConvertUnit(plainDecimal(s) + "c", m.power, m.unit, precision, core_);
     memory.setRowText(row, " " + n.valueString);

@@ -18,7 +18,7 @@ struct UnitMenuRow {
 };
 struct LcdMenuRow {
     std::string_view item;
-    int fractType;  // the running value's precision that checks it
+    Precision fractType;  // the running value's precision that checks it
 };
 
 // clang-format off
@@ -34,14 +34,14 @@ constexpr std::array<UnitMenuRow, 9> kUnitMenu{{
     {"UnitKilometers",  "km"},
 }};
 constexpr std::array<LcdMenuRow, 8> kLcdMenu{{
-    {"LCD1_2",     2},
-    {"LCD1_4",     4},
-    {"LCD1_8",     8},
-    {"LCD1_16",    16},
-    {"LCD1_32",    32},
-    {"LCD1_64",    64},
-    {"LCD1_100",   100},
-    {"LCDDecimal", 0},
+    {"LCD1_2",     Precision::Halves},
+    {"LCD1_4",     Precision::Quarters},
+    {"LCD1_8",     Precision::Eighths},
+    {"LCD1_16",    Precision::Sixteenths},
+    {"LCD1_32",    Precision::ThirtySeconds},
+    {"LCD1_64",    Precision::SixtyFourths},
+    {"LCD1_100",   Precision::AnyDenominator},
+    {"LCDDecimal", Precision::Decimal},
 }};
 // clang-format on
 

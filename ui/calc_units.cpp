@@ -70,17 +70,21 @@ class Reentry {
     bool entered_;
 };
 
-int precisionOf(const std::string& item) {
-    static constexpr std::array<std::pair<std::string_view, int>, 7> kItems{{{"1/2", 2},
-                                                                             {"1/4", 4},
-                                                                             {"1/8", 8},
-                                                                             {"1/16", 16},
-                                                                             {"1/32", 32},
-                                                                             {"1/64", 64},
-                                                                             {"1/100", 100}}};
+Precision precisionOf(const std::string& item) {
+    // clang-format off
+    static constexpr std::array<std::pair<std::string_view, Precision>, 7> kItems{{
+        {"1/2",   Precision::Halves},
+        {"1/4",   Precision::Quarters},
+        {"1/8",   Precision::Eighths},
+        {"1/16",  Precision::Sixteenths},
+        {"1/32",  Precision::ThirtySeconds},
+        {"1/64",  Precision::SixtyFourths},
+        {"1/100", Precision::AnyDenominator},
+    }};
+    // clang-format on
     for (const auto& [text, value] : kItems)
         if (sameCode(text, item)) return value;
-    return 0;
+    return Precision::Decimal;
 }
 
 }  // namespace
@@ -107,12 +111,14 @@ void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
         if (!(sameCode(u, "nu") && r.unit != Unit::Number))
             r.unit = unitFromCode(u).value_or(Unit::None);
         const std::string lcd = PMLCD.menuValue();
-        r.fractType = lcd.empty() ? 0 : std::stoi(lcd);
+        r.fractType = lcd.empty()
+                          ? Precision::Decimal
+                          : precisionFromNumber(std::stoi(lcd)).value_or(Precision::Decimal);
     }
     // A feet-inches result at the decimal precision comes out in decimal feet.
     convertGlobaltoLocalUnits(r, decimalSeparator);
     PMLCD.selfPressed = false;
-    PMLCD.display(std::to_string(r.fractType));
+    PMLCD.display(std::to_string(precisionNumber(r.fractType)));
     PMUnit.selfPressed = false;
     PMUnit.display(unitCode(r.unit));
 }
@@ -175,9 +181,9 @@ void calcWin::changeUnit(const std::string& item) {
         return;
     }
     if (sameCode(code, "fi")) {
-        r.fractType = r.lastFract >= 1 ? r.lastFract : 64;
-        if (r.lastFract != 0) {
-            PMLCD.display(std::to_string(r.lastFract));
+        r.fractType = r.lastFract != Precision::Decimal ? r.lastFract : Precision::SixtyFourths;
+        if (r.lastFract != Precision::Decimal) {
+            PMLCD.display(std::to_string(precisionNumber(r.lastFract)));
         } else {
             changeLCD("1/64");
             PMLCD.display("64");
@@ -199,19 +205,19 @@ void calcWin::changeLCD(const std::string& item) {
     if (guard.nested()) return;
     if (!PMLCD.selfPressed) return;
     mixedUnitCU& r = calc_.registers().runningReg;
-    int m = 0;
+    Precision m = Precision::Decimal;
     if (sameCode(item, "decimal")) {
         if (r.unit == Unit::FeetInches) {
             r.unit = Unit::Feet;
             PMUnit.display("ft");
         }
     } else if (sameCode(item, "lcd")) {
-        PMLCD.display(std::to_string(r.fractType));
+        PMLCD.display(std::to_string(precisionNumber(r.fractType)));
         m = r.fractType;
     } else {
         m = precisionOf(item);
     }
-    PMLCD.display(std::to_string(m));
+    PMLCD.display(std::to_string(precisionNumber(m)));
     r.fractType = m;
     showConverted(r);
 }

@@ -251,7 +251,7 @@ class calcWin : public platform::Window, public CalculatorHost {
         bool valid = false;
         bool lcdEnabled = false;
         bool unitEnabled = false;
-        int fractType = 0;
+        Precision fractType = Precision::Decimal;
         Unit unit = Unit::None;
         std::uint64_t barGeneration = 0;
     };

@@ -49,7 +49,7 @@ TEST_P(WorkedExamples, EveryResultReadsBackAsAnEntry) {
     for (const ResultText& r : e.results) {
         for (const std::string& text : r.items) {
             const mixedUnitCU v =
-                ConvertUnit(entryText(text), -1, std::nullopt, -1, CoreServices{});
+                ConvertUnit(entryText(text), -1, std::nullopt, std::nullopt, CoreServices{});
             EXPECT_FALSE(v.unit == Unit::NoMark) << r.name << ": " << text;
             EXPECT_EQ(v.valueString.empty(), false) << r.name << ": " << text;
         }

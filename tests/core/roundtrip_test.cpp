@@ -15,7 +15,10 @@ namespace {
 const Unit kUnits[] = {Unit::Inches,     Unit::Feet,        Unit::FeetInches,  Unit::Yards,
                        Unit::Miles,      Unit::Millimetres, Unit::Centimetres, Unit::Metres,
                        Unit::Kilometres, Unit::Number};
-const int kFracts[] = {0, 2, 4, 8, 16, 32, 64, 100};
+const Precision kFracts[] = {Precision::Decimal,      Precision::Halves,
+                             Precision::Quarters,     Precision::Eighths,
+                             Precision::Sixteenths,   Precision::ThirtySeconds,
+                             Precision::SixtyFourths, Precision::AnyDenominator};
 
 double factorFromMasterFor(const mixedUnitCU& v) {
     if (v.unit == Unit::FeetInches) return std::pow(0.032808398950131, v.power);
@@ -45,8 +48,9 @@ TEST_P(RoundTrip, DisplayTextReadsBackAsItself) {
         mixedUnitCU v;
         v.unit = kUnits[rng() % std::size(kUnits)];
         v.power = v.unit == Unit::Number ? 0 : static_cast<int>(1 + rng() % 3);
-        v.fractType = c.decimalOnly ? 0 : kFracts[rng() % std::size(kFracts)];
-        if (v.unit == Unit::FeetInches && v.fractType == 0 && !c.decimalOnly) v.fractType = 64;
+        v.fractType = c.decimalOnly ? Precision::Decimal : kFracts[rng() % std::size(kFracts)];
+        if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal && !c.decimalOnly)
+            v.fractType = Precision::SixtyFourths;
         const double local = std::pow(10.0, exponent(rng)) * ((rng() & 1) ? -1 : 1);
         v.masterUnit = local / factorFromMasterFor(v);
         convertGlobaltoLocalUnits(v, c.separator);
@@ -55,8 +59,8 @@ TEST_P(RoundTrip, DisplayTextReadsBackAsItself) {
         if (back.valueString != shown) {
             ++failures;
             ADD_FAILURE() << "shown " << shown << " read back as " << back.valueString << " (unit "
-                          << unitCode(v.unit) << ", power " << v.power << ", fract " << v.fractType
-                          << ")";
+                          << unitCode(v.unit) << ", power " << v.power << ", fract "
+                          << precisionNumber(v.fractType) << ")";
         }
     }
 }
