@@ -169,7 +169,7 @@ void Calculator::operatorStep(Operator op) {
     }
     calculate(op);
     keys_.resultShown = true;
-    host_.changePop();
+    host_.enableUnitChoices();
     keys_.lastKey = std::string(operatorText(op));
 }
 

@@ -37,7 +37,7 @@ class CalculatorHost {
     // Gives the result its unit and precision and converts it for display.
     virtual void lockAndFollow(mixedUnitCU& running, char decimalSeparator);
     // Enables the unit and precision choices after a key.
-    virtual void changePop() {}
+    virtual void enableUnitChoices() {}
 };
 
 // What the keys leave behind for the next key. Kept together so a window

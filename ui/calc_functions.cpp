@@ -76,7 +76,7 @@ void calcWin::BBsqrt_myAction() {
     if (calc_.resultShown()) calc_.cleanReg(RegisterCommand::RunningFromTemp);
     calc_.calculateFunction(kResultMark);
     calc_.markResultShown();
-    ChangePop();
+    enableUnitChoices();
     calc_.noteKey("=");
 }
 
@@ -84,7 +84,7 @@ void calcWin::BBinvx_myAction() {
     if (!readDisplayIntoTemp()) return;
     Tape1.display("1/x");
     calc_.markResultShown();
-    ChangePop();
+    enableUnitChoices();
     calc_.noteKey("=");
     mixedUnitCU& t = calc_.registers().tempReg;
     const FunctionResult r = reciprocalOf(t.masterUnit, t.unit, t.power);
@@ -105,13 +105,13 @@ void calcWin::BBinvx_myAction() {
         calc_.cleanReg(RegisterCommand::RunningFromTemp);
         calc_.markEntryStarted();
     }
-    ChangePop();
+    enableUnitChoices();
     calc_.noteKey("=");
     // The reciprocal as shown, rounded to its display precision.
     if (!readDisplayIntoTemp()) return;
     calc_.calculateFunction(kResultMark);
     calc_.markResultShown();
-    ChangePop();
+    enableUnitChoices();
     calc_.noteKey("=");
 }
 
@@ -167,7 +167,7 @@ void calcWin::trigKey_myAction(TrigFunction f) {
             calc_.cleanReg(RegisterCommand::RunningFromTemp);
     }
     calc_.markResultShown();
-    ChangePop();
+    enableUnitChoices();
     Tape1.display(kResultMark);
 }
 

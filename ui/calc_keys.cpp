@@ -244,7 +244,7 @@ void calcWin::enterInput(const std::string& key) {
     }
     if (calc_.lastKeyWasEquals()) calc_.cleanReg(RegisterCommand::ClearAll);
     calc_.noteKey(key);
-    ChangePop();
+    enableUnitChoices();
     activateSelf();
     setDisplay();
     std::string text = EditFract1.text();
@@ -277,7 +277,7 @@ void calcWin::enterInput(const std::string& key) {
 void calcWin::enterText(const std::string& text) {
     if (calc_.lastKeyWasEquals()) calc_.cleanReg(RegisterCommand::ClearAll);
     calc_.noteKey(text);
-    ChangePop();
+    enableUnitChoices();
     EditFract1.setText(text);
     // An entry like a typed one: the next operator reads it, the next key adds to it.
     calc_.markEntryStarted();

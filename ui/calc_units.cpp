@@ -96,7 +96,7 @@ void calcWin::asUsersChoice(PopMenu& popup, const std::function<void()>& choice)
     PMLCD.selfPressed = false;
 }
 
-void calcWin::ChangePop() {
+void calcWin::enableUnitChoices() {
     PMUnit.setEnabled(true);
     PMLCD.setEnabled(true);
     // The pass starts from every item enabled and sets the Unit and LCD items

@@ -306,7 +306,7 @@ void toolsWin::enterResult(std::size_t result, std::size_t item) {
     // As a value taken back from the tape: after "=" it starts a new calculation.
     Calculator& calc = calc_.calculator();
     if (calc.lastKeyWasEquals()) calc.cleanReg(RegisterCommand::ClearAll);
-    calc_.ChangePop();
+    calc_.enableUnitChoices();
     calc_.show();
     app().bringToFront(calc_);
     calc_.EditFract1.setText(builder::entryText(items[item]));
