@@ -169,13 +169,13 @@ void AppClass::setZoom(int percent) {
 }
 
 bool AppClass::checkUnit() const {
-    return !sameCode(calcWin_->calculator().registers().runningReg->unit, "nu");
+    return calcWin_->calculator().registers().runningReg.unit != Unit::Number;
 }
 
 void AppClass::Event_Open() {
     Registers& regs = calcWin_->calculator().registers();
-    regs.runningReg = newValue();
-    regs.tempReg = newValue();
+    regs.runningReg = mixedUnitCU{};
+    regs.tempReg = mixedUnitCU{};
     calcWin_->hide();
     prefs_.InitPrefFile(kPrefsFileName);
     // Before any window shows, so each opens at its size.
@@ -206,7 +206,7 @@ void AppClass::Event_EnableMenuItems() {
     if (platform::MenuItem* about = aboutItem_.get(app_.menuBar())) about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
     // Undo says what it undoes; only a cleared tape can be undone.
-    if (platform::MenuItem* undo = app_.menuBar().findItem("EditUndo")) {
+    if (platform::MenuItem* undo = undoItem_.get(app_.menuBar())) {
         const bool can = calcWin_->Tape1.canUndoClear();
         undo->setEnabled(can);
         undo->setCaption(can ? "Undo Clear Tape" : "Undo");

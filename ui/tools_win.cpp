@@ -10,6 +10,7 @@
 #include "builder/result_format.h"
 #include "tavrel/platform/group_box.h"
 #include "tavrel/platform/utf8.h"
+#include "ui/window_design.h"
 
 namespace tavrel::ui {
 namespace {
@@ -74,6 +75,7 @@ toolsWin::toolsWin(platform::Application& app, calcWin& calculator)
       LBerror((build(), get<platform::Label>("LBerror"))),
       LBchecks(get<platform::Label>("LBchecks")),
       PBrecord(get<platform::PushButton>("PBrecord")) {
+    setSpokenCaptions(spokenCaptions());
     PBrecord.onAction = [this] { recordOnTape(); };
     // A form: its fields keep Ctrl+A, C, X, V and Z for themselves.
     setFieldsKeepEditingKeys(true);
@@ -303,8 +305,8 @@ void toolsWin::enterResult(std::size_t result, std::size_t item) {
     if (item >= items.size()) return;
     // As a value taken back from the tape: after "=" it starts a new calculation.
     Calculator& calc = calc_.calculator();
-    if (calc.lastkey == "=") calc.cleanReg("clear");
-    calc_.ChangePop();
+    if (calc.lastKeyWasEquals()) calc.cleanReg(RegisterCommand::ClearAll);
+    calc_.enableUnitChoices();
     calc_.show();
     app().bringToFront(calc_);
     calc_.EditFract1.setText(builder::entryText(items[item]));

@@ -48,9 +48,12 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
                                         "150 %", "175 %", "200 %", "250 %", "300 %"}));
     EXPECT_EQ(captions(*bar.findMenu("HelpMenu")),
               (std::vector<std::string>{"tavrel Help", "-", "tavrel website", "Check for update",
-                                        "Minimze to dock", "-", "&About tavrel", "Preferences...",
+                                        "Minimize to dock", "-", "&About tavrel", "Preferences...",
                                         "-", "Tape", "Minimize"}));
-    EXPECT_EQ(captions(*bar.findMenu("Tools")), ui::toolsMenuRows());
+    EXPECT_EQ(captions(*bar.findMenu("Tools")),
+              (std::vector<std::string>{"Stairs", "Common rafter", "Hip and jacks", "Square-up",
+                                        "Concrete", "Board feet", "Rake wall", "Roof area", "Arc",
+                                        "Crown molding", "Layout"}));
     EXPECT_EQ(bar.findMenu("Tools")->itemCount(), 11u);
     EXPECT_EQ(bar.findMenu("Tools")->item(0).name(), "ToolsStairs");
     EXPECT_EQ(bar.findMenu("Tools")->item(10).name(), "ToolsLayout");
@@ -237,7 +240,7 @@ TEST(Enabling, ACheckFollowsTheRunningValueNotThePopUp) {
     EXPECT_TRUE(f.item("LCD1_16").checked());
     f.type("*2'=");  // an area is shown decimal whatever the pop-up said
     f.app.requestMenuEnabling();
-    EXPECT_EQ(f.win().calculator().registers().runningReg->fractType, 0);
+    EXPECT_EQ(f.win().calculator().registers().runningReg.fractType, Precision::Decimal);
     EXPECT_TRUE(f.item("LCDDecimal").checked());
 }
 
@@ -488,7 +491,7 @@ TEST(Commands, EveryToolsItemShowsTheOneToolsWindowOnItsTool) {
     f.start();
     f.app.requestMenuEnabling();
     const auto items = toolsMenuItems();
-    ASSERT_EQ(items.size(), ui::toolsMenuRows().size());
+    ASSERT_EQ(items.size(), 11u);
     ui::toolsWin* first = nullptr;
     for (std::size_t row = 0; row < items.size(); ++row) {
         SCOPED_TRACE(items[row].item);

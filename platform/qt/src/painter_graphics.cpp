@@ -76,19 +76,14 @@ QRect zoomedRect(int left, int top, int width, int height, qreal zoom) {
 
 QFont fontFor(const TextStyle& style, const QFont& base, qreal zoom) {
     QFont f = base;
-    if (!style.font.empty()) {
-        // The design's Mac faces: Monaco, the monospaced one, becomes the
-        // system's monospaced face; the others fall back to the system face.
-        if (equalsIgnoringCase(style.font, "monaco")) {
-            // DejaVu Sans Mono comes with the program's packages; others stand in.
-            f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                           QStringLiteral("monospace")});
-            f.setStyleHint(QFont::Monospace);
-            f.setFixedPitch(true);
-        } else if (!equalsIgnoringCase(style.font, "charcoal") &&
-                   !equalsIgnoringCase(style.font, "system")) {
-            f.setFamily(text(style.font));
-        }
+    if (style.font == kMonospaceFont) {
+        // DejaVu Sans Mono comes with the program's packages; others stand in.
+        f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                       QStringLiteral("monospace")});
+        f.setStyleHint(QFont::Monospace);
+        f.setFixedPitch(true);
+    } else if (!style.font.empty()) {
+        f.setFamily(text(style.font));
     }
     if (style.size > 0) f.setPixelSize(qMax(1, qRound(style.size * zoom)));
     f.setBold(style.bold);
