@@ -123,14 +123,16 @@ void Window::keepOnScreen(int lowestTop) {
     setPosition(l, t);
 }
 
+// The window fits its screen at the new zoom before its view grows to it, so
+// the window system never sees a frame larger than the screen.
 void Window::zoomChanged() {
-    notify(WindowProperty::Zoom);
     app_.dispatch([&] {
         if (onZoomed)
             onZoomed();
         else if (visible_)
             keepOnScreen();
     });
+    notify(WindowProperty::Zoom);
 }
 
 // Views hear of a frame change only when something changed, as with controls.
