@@ -1,7 +1,7 @@
 # The layers above platform/qt must build without Qt: refuse the build when a
 # Qt header is included anywhere else.
 file(GLOB_RECURSE _tavrel_sources
-  ${CMAKE_SOURCE_DIR}/core/* ${CMAKE_SOURCE_DIR}/functions/* ${CMAKE_SOURCE_DIR}/tape/* ${CMAKE_SOURCE_DIR}/files/*
+  ${CMAKE_SOURCE_DIR}/core/* ${CMAKE_SOURCE_DIR}/builder/* ${CMAKE_SOURCE_DIR}/drawing/* ${CMAKE_SOURCE_DIR}/functions/* ${CMAKE_SOURCE_DIR}/tape/* ${CMAKE_SOURCE_DIR}/files/*
   ${CMAKE_SOURCE_DIR}/platform/* ${CMAKE_SOURCE_DIR}/ui/* ${CMAKE_SOURCE_DIR}/app/*
   ${CMAKE_SOURCE_DIR}/cli/* ${CMAKE_SOURCE_DIR}/tests/* ${CMAKE_SOURCE_DIR}/bench/*
   ${CMAKE_SOURCE_DIR}/fuzz/*)
