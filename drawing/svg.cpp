@@ -25,9 +25,14 @@ std::string number(double v) {
     return s;
 }
 
-std::string escaped(std::string_view text) {
+// Quotes need escaping in attribute values only: text keeps its inch and foot marks.
+std::string escaped(std::string_view text, bool attribute = false) {
     std::string s;
     for (char c : text) {
+        if (!attribute && (c == '"' || c == '\'')) {
+            s += c;
+            continue;
+        }
         switch (c) {
             case '&':
                 s += "&amp;";
@@ -72,7 +77,7 @@ std::string points(const std::vector<SurfacePoint>& ps) {
 }
 
 std::string attributes(std::string_view role) {
-    return role.empty() ? std::string() : " class=\"" + escaped(role) + "\"";
+    return role.empty() ? std::string() : " class=\"" + escaped(role, true) + "\"";
 }
 
 void write(std::string& out, const Stroke& s) {
