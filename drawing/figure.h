@@ -31,6 +31,7 @@ enum class Align { Start, Middle, End };
 struct Point {
     double x = 0;
     double y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // Every item has a role: a word saying what it shows ("riser", "jack"),
@@ -40,6 +41,7 @@ struct Line {
     Point a, b;
     Ink ink = Ink::Outline;
     std::string role;
+    friend bool operator==(const Line&, const Line&) = default;
 };
 
 struct Polyline {
@@ -47,6 +49,7 @@ struct Polyline {
     bool closed = false;
     Ink ink = Ink::Outline;
     std::string role;
+    friend bool operator==(const Polyline&, const Polyline&) = default;
 };
 
 // Counter-clockwise from `start` degrees (0 is along +x) through `sweep`.
@@ -57,6 +60,7 @@ struct Arc {
     double sweep = 0;
     Ink ink = Ink::Outline;
     std::string role;
+    friend bool operator==(const Arc&, const Arc&) = default;
 };
 
 // A filled outline (a floor cut in section, a block's face).
@@ -64,6 +68,7 @@ struct Region {
     std::vector<Point> outline;
     Ink ink = Ink::Fill;
     std::string role;
+    friend bool operator==(const Region&, const Region&) = default;
 };
 
 // Text at a point, moved by (dx, dy) millimetres of paper and turned
@@ -76,6 +81,7 @@ struct Label {
     Align align = Align::Middle;
     Ink ink = Ink::Note;
     std::string role;
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 // The distance from a to b, drawn as a line `offset` millimetres of paper to
@@ -87,6 +93,7 @@ struct Dimension {
     double offset = 8;
     Ink ink = Ink::Dimension;
     std::string role;
+    friend bool operator==(const Dimension&, const Dimension&) = default;
 };
 
 using Item = std::variant<Line, Polyline, Arc, Region, Label, Dimension>;
@@ -96,6 +103,7 @@ struct Note {
     std::string text;
     Ink ink = Ink::Note;
     std::string role;
+    friend bool operator==(const Note&, const Note&) = default;
 };
 
 struct Figure {
@@ -103,6 +111,7 @@ struct Figure {
     std::string title;        // the tool's title
     std::vector<Item> items;  // drawn in order: fills first, text last reads best
     std::vector<Note> notes;  // written under the drawing, in order
+    friend bool operator==(const Figure&, const Figure&) = default;
 };
 
 // Millimetres in one unit of the figure.

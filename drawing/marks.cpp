@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -56,6 +57,36 @@ std::size_t characters(const std::string& s) {
     for (char c : s)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
+}
+
+// A note's words in lines of at most so many characters (a longer word
+// stands alone), so that a long code-check line does not widen the sheet.
+std::vector<std::string> wrapped(const std::string& text) {
+    constexpr std::size_t kNoteCharacters = 64;
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    auto nextWord = [&] {
+        const std::size_t space = text.find(' ', at);
+        std::string word =
+            text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        return word;
+    };
+    while (at < text.size()) {
+        std::string word = nextWord();
+        // A whole number and its fraction (6 1/2") stay on one line.
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) &&
+               text.find('/', at) < text.find(' ', at))
+            word += ' ' + nextWord();
+        if (!line.empty() && characters(line) + 1 + characters(word) > kNoteCharacters) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 class Layout {
@@ -147,10 +178,12 @@ class Layout {
             marks.empty() ? Box{p_.originX, p_.originY, p_.originX, p_.originY} : extent(marks);
         const double size = mm(kTextSize);
         double y = box.bottom + mm(kNoteGap) + kAscent * size;
-        for (const Note& n : notes) {
-            marks.push_back(Text{{box.left, y}, n.text, size, 0, Align::Start, n.ink, n.role});
-            y += kLineSpacing * size;
-        }
+        for (const Note& n : notes)
+            for (std::string& line : wrapped(n.text)) {
+                marks.push_back(
+                    Text{{box.left, y}, std::move(line), size, 0, Align::Start, n.ink, n.role});
+                y += kLineSpacing * size;
+            }
     }
 
     std::vector<Mark> marks;
@@ -272,6 +305,17 @@ Placement fit(const Figure& figure, double width, double height, double paper) {
     Placement p = placeAt(figure, lo, paper, 0, 0, &used);
     p.originX += (width - used.width()) / 2;
     p.originY += (height - used.height()) / 2;
+    return p;
+}
+
+Placement fitView(const Figure& figure, double width, double height) {
+    constexpr double kPaperShare = 1.0 / 110;  // of the view's mean side, per millimetre
+    constexpr double kMarginShare = 0.03;
+    const double margin = kMarginShare * std::min(width, height);
+    Placement p = fit(figure, std::max(1.0, width - 2 * margin), std::max(1.0, height - 2 * margin),
+                      std::sqrt(std::max(0.0, width * height)) * kPaperShare);
+    p.originX += margin;
+    p.originY += margin;
     return p;
 }
 

@@ -97,6 +97,10 @@ Placement fit(const Figure& figure, double width, double height, double paper);
 // `size` gets the extent's width and height.
 Placement placeAt(const Figure& figure, double scale, double paper, double left, double top,
                   Box* size = nullptr);
+// A figure in a view of width by height (pixels): the paper unit grows with
+// the view, so that text and arrows keep their share of it at any size or
+// zoom; a small margin all round.
+Placement fitView(const Figure& figure, double width, double height);
 // Moves marks by (dx, dy) surface units.
 void shift(std::vector<Mark>& marks, double dx, double dy);
 

@@ -77,8 +77,8 @@ Sheet composeSheet(const Figure& figure, const TitleBlock& title, const SheetOpt
     // The page both ways round; the one that holds the drawing larger wins.
     const double shortSide = std::min(options.pageWidth, options.pageHeight);
     const double longSide = std::max(options.pageWidth, options.pageHeight);
-    const std::array<std::array<double, 2>, 2> pages{
-        {{shortSide, longSide}, {longSide, shortSide}}};
+    std::array<std::array<double, 2>, 2> pages{{{shortSide, longSide}, {longSide, shortSide}}};
+    if (!options.turn) pages[0] = pages[1] = {options.pageWidth, options.pageHeight};
     if (options.ratio <= 0) {
         double best = -1;
         for (const auto& page : pages) {

@@ -22,7 +22,8 @@ struct TitleBlock {
 
 struct SheetOptions {
     int ratio = 0;                             // 1:ratio; 0 fits the drawing to the page
-    double pageWidth = 210, pageHeight = 297;  // mm; turned when the drawing is wider than tall
+    double pageWidth = 210, pageHeight = 297;  // mm
+    bool turn = true;  // the page may be turned to suit the drawing (not on a printer)
     double margin = 10;
 };
 

@@ -77,6 +77,40 @@ TEST_P(Fitted, EveryToolStaysInsideItsBox) {
 INSTANTIATE_TEST_SUITE_P(Boxes, Fitted, testing::ValuesIn(kBoxes),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Notes, WrapWithoutSplittingAFraction) {
+    Figure f = square("x");
+    std::string longNote;
+    for (int i = 0; i < 12; ++i) longNote += "treads of 0'-11 1/2\" ";
+    f.notes = {Note{longNote, Ink::Note, "long"}};
+    const std::vector<Mark> marks = layOut(f, {1, 1, 0, 0});
+    std::string joined;
+    int lines = 0;
+    for (const Mark& m : marks) {
+        const auto* t = std::get_if<Text>(&m);
+        if (!t || t->role != "long") continue;
+        ++lines;
+        EXPECT_LE(t->text.size(), 64u) << t->text;
+        EXPECT_FALSE(t->text.starts_with("1/2")) << "a fraction left behind its inches";
+        joined += (joined.empty() ? "" : " ") + t->text;
+    }
+    EXPECT_GT(lines, 3);
+    EXPECT_EQ(joined + " ", longNote) << "every word kept, in order";
+}
+
+TEST(PrinterPage, IsNeverTurned) {
+    // A drawing wider than tall fits a portrait printer page as it is.
+    Figure wide;
+    wide.items.push_back(Line{{0, 0}, {1000, 0}, Ink::Member, "wide"});
+    wide.items.push_back(Line{{0, 0}, {0, 100}, Ink::Member, "wide"});
+    SheetOptions printer;
+    printer.turn = false;
+    const Sheet sheet = composeSheet(wide, {"t", {}, "d"}, printer);
+    EXPECT_EQ(sheet.width, 210);
+    EXPECT_EQ(sheet.height, 297);
+    const Sheet file = composeSheet(wide, {"t", {}, "d"}, SheetOptions{});
+    EXPECT_EQ(file.width, 297) << "a file's page turns to suit it";
+}
+
 struct ScaleTextCase {
     std::string text;
     std::optional<int> ratio;
