@@ -297,7 +297,7 @@ Placement fit(const Figure& figure, double width, double height, double paper) {
     if (geometry.width() <= 0 && geometry.height() <= 0) hi = 1;
     double lo = kTiny;
     if (fits(size(hi, paper))) lo = hi;
-    for (int i = 0; i < 50 && hi - lo > hi * 1e-6; ++i) {
+    for (int i = 0; i < 40 && hi - lo > hi * 1e-4; ++i) {
         const double mid = (lo + hi) / 2;
         (fits(size(mid, paper)) ? lo : hi) = mid;
     }
