@@ -40,7 +40,7 @@ constexpr int kPrintWidth = 130;
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 constexpr const char* kNotSaved = "The drawing cannot be saved: ";
 
-// The scale menu's rows, and the ratio each stands for.
+// The scale menu's row for a scale choice ("fit", "1:20").
 std::string scaleRow(const std::string& choice) {
     return choice == "fit" ? std::string("Fit to page") : "Scale " + choice;
 }
@@ -336,7 +336,7 @@ void toolsWin::layout() {
 
 drawing::Sheet toolsWin::drawingSheet(double widthPoints, double heightPoints,
                                       bool onPrinter) const {
-    const auto figure = drawing::drawTool(tool(), inputs_, computed_);
+    const drawing::Figure& figure = DRdrawing.figure();
     const platform::DateTime now = app().services().clock().now();
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
@@ -348,14 +348,13 @@ drawing::Sheet toolsWin::drawingSheet(double widthPoints, double heightPoints,
     const auto choices = drawing::scaleChoices();
     const int row = std::clamp(PMscale.listIndex(), 0, static_cast<int>(choices.size()) - 1);
     options.ratio = drawing::parseScale(choices[static_cast<std::size_t>(row)]).value_or(0);
-    drawing::Sheet sheet =
-        drawing::composeSheet(figure.value_or(drawing::Figure{}), title, options);
+    drawing::Sheet sheet = drawing::composeSheet(figure, title, options);
     // Paper does not grow: a scale too large for the page gives way to fitting.
     const bool grown =
         sheet.width > options.pageWidth + 1e-6 || sheet.height > options.pageHeight + 1e-6;
     if (onPrinter && grown) {
         options.ratio = 0;
-        sheet = drawing::composeSheet(figure.value_or(drawing::Figure{}), title, options);
+        sheet = drawing::composeSheet(figure, title, options);
     }
     return sheet;
 }
