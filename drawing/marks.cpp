@@ -245,10 +245,10 @@ Box extent(const std::vector<Mark>& marks) {
             const double x0 = t->align == Align::Start    ? 0
                               : t->align == Align::Middle ? -w / 2
                                                           : -w;
-            const double c = std::cos(radians(t->angle)), s = std::sin(radians(t->angle));
+            const double cosA = std::cos(radians(t->angle)), sinA = std::sin(radians(t->angle));
             for (double x : {x0, x0 + w})
                 for (double y : {-kAscent * t->size, kDescent * t->size})
-                    cover(box, any, t->at.x + x * c + y * s, t->at.y - x * s + y * c);
+                    cover(box, any, t->at.x + x * cosA + y * sinA, t->at.y - x * sinA + y * cosA);
         }
     }
     return box;

@@ -103,8 +103,8 @@ void paintMarks(QPainter& painter, const std::vector<drawing::Mark>& marks, Shad
             if (!(t->size > 0)) continue;
             QFont font = painter.font();
             font.setPixelSize(kReferencePixels);
-            const QString s = text(t->text);
-            const double width = QFontMetricsF(font).horizontalAdvance(s);
+            const QString written = text(t->text);
+            const double width = QFontMetricsF(font).horizontalAdvance(written);
             const double x = t->align == drawing::Align::Start    ? 0
                              : t->align == drawing::Align::Middle ? -width / 2
                                                                   : -width;
@@ -115,7 +115,7 @@ void paintMarks(QPainter& painter, const std::vector<drawing::Mark>& marks, Shad
             painter.scale(k, k);
             painter.setFont(font);
             painter.setPen(inkColour(t->ink, shade));
-            painter.drawText(QPointF(x, 0), s);
+            painter.drawText(QPointF(x, 0), written);
             painter.restore();
         }
     }
