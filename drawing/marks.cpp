@@ -271,6 +271,28 @@ void shift(std::vector<Mark>& marks, double dx, double dy) {
     }
 }
 
+void magnify(std::vector<Mark>& marks, double factor) {
+    auto move = [&](SurfacePoint& q) {
+        q.x *= factor;
+        q.y *= factor;
+    };
+    for (Mark& m : marks) {
+        if (auto* s = std::get_if<Stroke>(&m)) {
+            for (SurfacePoint& q : s->points) move(q);
+            s->width *= factor;
+        } else if (auto* f = std::get_if<Fill>(&m)) {
+            for (SurfacePoint& q : f->points) move(q);
+        } else if (auto* a = std::get_if<ArcStroke>(&m)) {
+            move(a->centre);
+            a->radius *= factor;
+            a->width *= factor;
+        } else if (auto* t = std::get_if<Text>(&m)) {
+            move(t->at);
+            t->size *= factor;
+        }
+    }
+}
+
 Placement placeAt(const Figure& figure, double scale, double paper, double left, double top,
                   Box* size) {
     Placement p{scale, paper, 0, 0};

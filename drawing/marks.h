@@ -103,5 +103,8 @@ Placement placeAt(const Figure& figure, double scale, double paper, double left,
 Placement fitView(const Figure& figure, double width, double height);
 // Moves marks by (dx, dy) surface units.
 void shift(std::vector<Mark>& marks, double dx, double dy);
+// Marks for a surface with `factor` units to each of these (millimetres to
+// points): places, widths, radii and text sizes alike.
+void magnify(std::vector<Mark>& marks, double factor);
 
 }  // namespace tavrel::drawing

@@ -364,25 +364,7 @@ namespace {
 // A sheet's marks (millimetres) drawn on a surface counted in points.
 void drawSheet(const drawing::Sheet& sheet, platform::Graphics& g) {
     std::vector<drawing::Mark> marks = sheet.marks;
-    for (drawing::Mark& m : marks) {
-        auto points = [](drawing::SurfacePoint& p) {
-            p.x /= kMillimetresPerPoint;
-            p.y /= kMillimetresPerPoint;
-        };
-        if (auto* s = std::get_if<drawing::Stroke>(&m)) {
-            for (auto& p : s->points) points(p);
-            s->width /= kMillimetresPerPoint;
-        } else if (auto* f = std::get_if<drawing::Fill>(&m)) {
-            for (auto& p : f->points) points(p);
-        } else if (auto* a = std::get_if<drawing::ArcStroke>(&m)) {
-            points(a->centre);
-            a->radius /= kMillimetresPerPoint;
-            a->width /= kMillimetresPerPoint;
-        } else if (auto* t = std::get_if<drawing::Text>(&m)) {
-            points(t->at);
-            t->size /= kMillimetresPerPoint;
-        }
-    }
+    drawing::magnify(marks, 1 / kMillimetresPerPoint);
     g.drawMarks(marks);
 }
 

@@ -111,6 +111,32 @@ TEST(PrinterPage, IsNeverTurned) {
     EXPECT_EQ(file.width, 297) << "a file's page turns to suit it";
 }
 
+TEST(Marks, MagnifiedWhole) {
+    // A sheet in millimetres onto a surface in points: the layout at the
+    // larger unit is the magnified one, place, width, radius and text alike.
+    Figure f = square("0'-8\"");
+    f.items.push_back(Arc{{50, 50}, 20, 10, 80, Ink::Outline, "arc"});
+    const double k = 72 / 25.4;
+    std::vector<Mark> small = layOut(f, {0.5, 1, 10, 200});
+    magnify(small, k);
+    const std::vector<Mark> large = layOut(f, {0.5 * k, k, 10 * k, 200 * k});
+    ASSERT_EQ(small.size(), large.size());
+    const Box a = extent(small), b = extent(large);
+    EXPECT_NEAR(a.left, b.left, 1e-9);
+    EXPECT_NEAR(a.bottom, b.bottom, 1e-9);
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        if (const auto* s = std::get_if<Stroke>(&small[i])) {
+            EXPECT_NEAR(s->width, std::get<Stroke>(large[i]).width, 1e-9);
+        }
+        if (const auto* t = std::get_if<Text>(&small[i])) {
+            EXPECT_NEAR(t->size, std::get<Text>(large[i]).size, 1e-9);
+        }
+        if (const auto* r = std::get_if<ArcStroke>(&small[i])) {
+            EXPECT_NEAR(r->radius, std::get<ArcStroke>(large[i]).radius, 1e-9);
+        }
+    }
+}
+
 struct ScaleTextCase {
     std::string text;
     std::optional<int> ratio;
