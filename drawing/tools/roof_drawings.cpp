@@ -63,12 +63,13 @@ void drawHip(Sketch& s) {
     s.line({runB, runA}, {runB * 1.5, runA}, Ink::Outline, "ridge");
     s.line({0, 0}, {runB, runA}, Ink::Member, "hip");
     const double hipDirection = directionOf(runB, runA);
-    s.label({runB * 0.6, runA * 0.6}, s.text(hipLength), 0, 1.5, hipDirection, Align::Middle,
+    s.label({runB * 0.55, runA * 0.55}, s.text(hipLength), 0, 1.5, hipDirection, Align::Middle,
             Ink::Note, "hip");
-    s.label({runB * 0.25, runA * 0.25}, s.text(angle), 0, -1.5, hipDirection, Align::Middle,
-            Ink::Note, "hip-angle");
+    s.label({runB, runA}, "hip " + s.text(angle), 3, -4, 0, Align::Start, Ink::Note, "hip-angle");
 
-    // The commons, then each jack at its spacing from the common.
+    // The commons, then each jack at its spacing from the common; a jack's
+    // length is written outside its wall, where the short ones near the
+    // corner leave room.
     s.line({runB, 0}, {runB, runA}, Ink::Outline, "common");
     s.label({runB, runA / 2}, s.text(common), 1.5, 0, 90, Align::Middle, Ink::Note, "common");
     s.line({0, runA}, {runB, runA}, Ink::Outline, "common2");
@@ -78,22 +79,22 @@ void drawHip(Sketch& s) {
     for (std::size_t k = 0; k < jacksA; ++k) {
         const double x = runB - (static_cast<double>(k) + 1) * spacingOnWall;
         s.line({x, 0}, {x, x * runA / runB}, Ink::Outline, "jack");
-        s.label({x, x * runA / runB / 2}, s.text(jacks, k), 1.5, 0, 90, Align::Middle, Ink::Note,
-                "jack");
+        s.label({x, 0}, s.text(jacks, k), 1, -1.5, 90, Align::End, Ink::Note, "jack");
     }
     const std::size_t second = irregular ? jacks2 : jacks;
     for (std::size_t k = 0; k < s.out().values[second].size(); ++k) {
         const double y = runA - (static_cast<double>(k) + 1) * spacingOnWall;
         s.line({0, y}, {y * runB / runA, y}, Ink::Outline, "jack2");
-        s.label({y * runB / runA / 2, y}, s.text(second, k), 0, 1.5, 0, Align::Middle, Ink::Note,
-                "jack2");
+        s.label({0, y}, s.text(second, k), -1.5, -1, 0, Align::End, Ink::Note, "jack2");
     }
+    // Dimensions beyond the jacks' lengths.
+    constexpr double kPastLabels = 26;
     if (jacksA > 0)
-        s.dimension({runB - spacingOnWall, 0}, {runB, 0}, s.length(spacingOnWall), -6,
+        s.dimension({runB - spacingOnWall, 0}, {runB, 0}, s.length(spacingOnWall), -kPastLabels,
                     Ink::Dimension, "spacing");
-    s.dimension({0, 0}, {runB, 0}, irregular ? s.text(run2) : s.length(runB), -14, Ink::Dimension,
-                "run2");
-    s.dimension({0, 0}, {0, runA}, s.length(runA), 8, Ink::Dimension, "run");
+    s.dimension({0, 0}, {runB, 0}, irregular ? s.text(run2) : s.length(runB), -kPastLabels - 8,
+                Ink::Dimension, "run2");
+    s.dimension({0, 0}, {0, runA}, s.length(runA), kPastLabels, Ink::Dimension, "run");
 }
 
 void drawRakewall(Sketch& s) {
