@@ -32,7 +32,7 @@ void drawRafter(Sketch& s) {
     s.line({-overhangRun, -tailDrop}, {r, h}, Ink::Member, "rafter");
     s.line({r, h + mark / 2}, {r, h - mark}, Ink::Outline, "plumb");
     s.dimension({0, 0}, {r, 0}, s.text(runOut), -8, Ink::Dimension, "run");
-    s.dimension({r, 0}, {r, h}, s.text(rise), -8, Ink::Dimension, "rise");
+    s.dimension({r, 0}, {r, h}, s.text(rise), -20, Ink::Dimension, "rise");
     s.dimension({0, 0}, {r, h}, s.text(length), 8, Ink::Dimension, "length");
     if (overhangRun > 0)
         s.dimension({-overhangRun, -tailDrop}, {0, 0}, s.text(tail), 8, Ink::Dimension, "tail");
@@ -44,7 +44,8 @@ void drawRafter(Sketch& s) {
     s.label({mark * std::cos(rad(slope / 2)), mark * std::sin(rad(slope / 2))}, s.text(angle), 2, 0,
             0, Align::Start, Ink::Note, "seat");
     s.arc({r, h}, mark / 2, 180 + slope, 90 - slope, Ink::Dimension, "plumb");
-    s.label({r, h - mark / 2}, s.text(complement), -2, -2, 0, Align::End, Ink::Note, "plumb");
+    // Right of the plumb line, clear of the rafter; the rise is dimensioned past it.
+    s.label({r, h - mark * 0.75}, s.text(complement), 1.5, 0, 0, Align::Start, Ink::Note, "plumb");
     s.note("length per foot of run " + s.text(perfoot), Ink::Note, "perfoot");
 }
 
