@@ -253,6 +253,19 @@ TEST(TrueScale, FeetAndInchesAtOneToTwenty) {
     EXPECT_NEAR(std::fabs(p[1].x - p[0].x), 12 * kMillimetresPerInch, 1e-3);
 }
 
+TEST(FittedScale, TheTitleBlockNamesTheScaleDrawn) {
+    const Drawn d = draw("squareup", {{"length", "10000m"}, {"width", "5000m"}});
+    const auto p = pointsOf(first(d.doc, "rectangle"));
+    ASSERT_EQ(p.size(), 4u);
+    const double drawn = std::fabs(p[1].x - p[0].x);  // mm of paper for 10 000 mm
+    std::string named;
+    for (const std::string& t : d.doc.texts())
+        if (t.starts_with("Scale: fit to page, 1:")) named = t;
+    ASSERT_NE(named, "");
+    const double ratio = number(named.substr(named.find(':', 6) + 1));
+    EXPECT_NEAR(10000 / ratio, drawn, drawn * 0.01) << named;
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, TrueScale, testing::ValuesIn(kScales),
                          [](const auto& info) { return info.param.name; });
 
