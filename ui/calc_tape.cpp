@@ -44,7 +44,7 @@ bool calcWin::reenterFromTape(std::size_t offset) {
     // A failed step's line holds no value to take back.
     if (line.substr(0, valueEnd) == kErrorValue) return false;
 
-    const bool overResult = calc_.clearFlag;
+    const bool overResult = calc_.resultShown();
     const std::size_t valueStart = offset - utf8::length(std::string_view(line).substr(0, col));
     Tape1.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
     enterText(Tape1.selectedText());
