@@ -185,7 +185,7 @@ void AppClass::Event_EnableMenuItems() {
     if (platform::MenuItem* about = aboutItem_.get(app_.menuBar())) about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
     // Undo says what it undoes; only a cleared tape can be undone.
-    if (platform::MenuItem* undo = app_.menuBar().findItem("EditUndo")) {
+    if (platform::MenuItem* undo = undoItem_.get(app_.menuBar())) {
         const bool can = calcWin_->Tape1.canUndoClear();
         undo->setEnabled(can);
         undo->setCaption(can ? "Undo Clear Tape" : "Undo");

@@ -81,6 +81,7 @@ class AppClass {
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Transparency> transparency_;
     platform::MenuItemRef aboutItem_{"AppleAboutTavrel"};
+    platform::MenuItemRef undoItem_{"EditUndo"};
 };
 
 }  // namespace tavrel::app

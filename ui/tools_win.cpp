@@ -15,6 +15,7 @@
 #include "tavrel/platform/group_box.h"
 #include "tavrel/platform/printing.h"
 #include "tavrel/platform/utf8.h"
+#include "ui/window_design.h"
 
 namespace tavrel::ui {
 namespace {
@@ -102,6 +103,7 @@ toolsWin::toolsWin(platform::Application& app, calcWin& calculator)
       PMscale(get<platform::PopupMenu>("PMscale")),
       PBsaveDrawing(get<platform::PushButton>("PBsaveDrawing")),
       PBprintDrawing(get<platform::PushButton>("PBprintDrawing")) {
+    setSpokenCaptions(spokenCaptions());
     PBrecord.onAction = [this] { recordOnTape(); };
     PBsaveDrawing.onAction = [this] { saveDrawingAs(); };
     PBprintDrawing.onAction = [this] { printDrawing(); };
