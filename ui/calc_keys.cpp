@@ -346,11 +346,11 @@ void calcWin::wireKeys() {
         else
             get<platform::PushButton>(k.control).onAction = action;
     }
-    get<myBevelButton>("BBadd").myAction = [this] { calc_.operatorKey("+"); };
-    get<myBevelButton>("BBsub").myAction = [this] { calc_.operatorKey("-"); };
-    get<myBevelButton>("BBmult").myAction = [this] { calc_.operatorKey("*"); };
-    get<myBevelButton>("BBdiv").myAction = [this] { calc_.divisionKey(); };
-    PBeq.onAction = [this] { calc_.operatorKey("="); };
+    get<myBevelButton>("BBadd").myAction = [this] { operatorPressed("+"); };
+    get<myBevelButton>("BBsub").myAction = [this] { operatorPressed("-"); };
+    get<myBevelButton>("BBmult").myAction = [this] { operatorPressed("*"); };
+    get<myBevelButton>("BBdiv").myAction = [this] { operatorPressed("\\"); };
+    PBeq.onAction = [this] { operatorPressed("="); };
     get<myBevelButton>("BBclear").myAction = [this] { BBclear_myAction(); };
 }
 

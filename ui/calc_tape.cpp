@@ -48,6 +48,7 @@ bool calcWin::reenterFromTape(std::size_t offset) {
     const std::size_t valueStart = offset - utf8::length(std::string_view(line).substr(0, col));
     Tape1.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
     enterText(Tape1.selectedText());
+    reentered_ = {tapeLineAt(offset), EditFract1.text()};
     EditFract1.setFocus();
     // Taken back over a result, the next key replaces it; the next operator
     // reads it either way.
@@ -148,6 +149,9 @@ void calcWin::wireTape() {
     };
     Tape1.onKeyDown = [this](const platform::KeyEvent& key) { return Tape1_KeyDown(key); };
     Tape1.onGotFocus = [this] { activateSelf(); };
+    // A line written outside an operator key goes on from the running value
+    // unless the registers were cleared.
+    Tape1.continuesRun = [this] { return !calc_.lastOperator.empty(); };
 }
 
 }  // namespace tavrel::ui

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "tape/tape_csv.h"
+#include "tape/tape_reading.h"
 #include "ui/calc_win.h"
 
 namespace tavrel::ui {
@@ -41,6 +42,7 @@ void calcWin::startTape() {
     const bool writable = store->open(saved);
     Tape1.clear();
     Tape1.kept().showSaved(saved);
+    addStepsFromLines(splitLines(saved, '\r'), 0, Tape1.steps(), core_.decimalSeparator);
     Tape1.kept().onFailure = [this](const std::string& reason) { tapeNotSaved(reason); };
     // One event's lines (one step) reach the file as one append.
     Tape1.kept().defer = [this](std::function<void()> task) {
@@ -84,7 +86,10 @@ bool calcWin::saveTapeAs() {
         isCsvName(*file) ? std::string(kUtf8Mark) + tapeCsv(Tape1.text(), core_.decimalSeparator)
                          : tapePlainText(Tape1.text());
     const std::vector<std::string_view> views = splitLines(text, '\n');
-    if (s.files().writeLines(*file, {views.begin(), views.end()})) return true;
+    if (s.files().writeLines(*file, {views.begin(), views.end()})) {
+        Tape1.unmark();  // saved: what the edits changed is on record
+        return true;
+    }
     s.system().messageBox(kNotSaved + file->string() + " cannot be written");
     return false;
 }
