@@ -95,6 +95,7 @@ void calcWin::applyReplay(const ReplayResult& r, std::span<const std::string_vie
         }
         text += '\r';
     }
+    if (std::find(marked.begin(), marked.end(), true) == marked.end()) marked.clear();
     Tape1.replaceText(std::move(text), std::move(marked));
     // The replay ran the last step and nothing came after it: the display
     // and the next key go on from the replayed result.

@@ -33,7 +33,7 @@ class toolsWin : public platform::Window {
         std::vector<platform::Label*> resultLabels;
         std::vector<platform::TextArea*> results;
         std::vector<std::size_t> typedOrder;  // fields in the order first typed into
-        bool touched = false;  // a field was edited: errors show from then on
+        bool touched = false;                 // a field was edited: errors show from then on
     };
     // Declared first: the controls are built while the references below are bound.
     calcWin& calc_;
