@@ -1,7 +1,7 @@
 // tavrel-cli: types each KEYS argument (or each line of standard input) into
 // the calculator window, exactly as typed with the display focused, and
 // prints the display after each. Beeps are reported on standard error with
-// the KEYS they sounded in. See --help and the README for the key syntax.
+// the KEYS they sounded in. See --help and docs/cli.md for the key syntax.
 #include <unistd.h>
 
 #include <ctime>

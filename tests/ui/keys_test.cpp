@@ -1,5 +1,5 @@
 // Keyboard and keypad, driven through the headless window as typed: each row
-// is a key script (see the README) and the display line it must end on.
+// is a key script (see docs/cli.md) and the display line it must end on.
 #include <gtest/gtest.h>
 
 #include "script_case.h"

@@ -1,5 +1,5 @@
 // The memory menu through the headless window: each row is a key script (the
-// README's forms {BBmemory=ROW}, {shift+BBmemory=ROW}, ...) and the menu rows,
+// command line's forms {BBmemory=ROW}, {shift+BBmemory=ROW}, ...) and the menu rows,
 // display and beeps it must end on.
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@ namespace tavrel::platform {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // The program's own failure codes, the same on every backend; the update
-// window shows them as "error # n" and the README lists them.
+// window shows them as "error # n" and docs/behaviour.md lists them.
 enum class HttpError : int {
     CouldNotConnect = 1,  // no such host, refused, network down, connection lost
     TimedOut = 2,         // the whole request ran past its deadline
