@@ -150,13 +150,13 @@ void AppClass::toggleTransparency() {
 }
 
 bool AppClass::checkUnit() const {
-    return !sameCode(calcWin_->calculator().registers().runningReg->unit, "nu");
+    return calcWin_->calculator().registers().runningReg.unit != Unit::Number;
 }
 
 void AppClass::Event_Open() {
     Registers& regs = calcWin_->calculator().registers();
-    regs.runningReg = newValue();
-    regs.tempReg = newValue();
+    regs.runningReg = mixedUnitCU{};
+    regs.tempReg = mixedUnitCU{};
     calcWin_->hide();
     prefs_.InitPrefFile(kPrefsFileName);
     // The window opened keeping its tape; the preference may turn that off.

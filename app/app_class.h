@@ -38,7 +38,6 @@ class AppClass {
     PrefStore& prefs() { return prefs_; }
     Shell& shell() { return *shell_; }
 
-    std::string helpText;  // kept for the help window; never read
     // True once the about window has closed for the first time.
     bool doneLaunch() const { return shell_->doneLaunch; }
     std::int32_t decimalLocalized = 46;

@@ -69,7 +69,7 @@ constexpr std::array<MenuRow, 46> kRows{{
     {"HelpMenu",      "UntitledSeparator",  "-",                 "",             true,  true},
     {"HelpMenu",      "HelpTape",           "Tape",              "Cmd+t",        true,  true},
     {"HelpMenu",      "Helpminimize",       "Minimize",          "Cmd+Shift+t",  true,  true},
-    {"HelpMenu",      "HelpMinimzetodock",  "Minimze to dock",   "Cmd+m",        true,  false},
+    {"HelpMenu",      "HelpMinimzetodock",  "Minimize to dock",   "Cmd+m",        true,  false},
 }};
 // clang-format on
 

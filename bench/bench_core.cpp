@@ -43,10 +43,10 @@ const Entry kEntries[] = {
 void parseAndShow(benchmark::State& state, const Entry& e) {
     const CoreServices services{e.separator, {}};
     for (auto _ : state) {
-        ValueRef v = ConvertUnit(e.text, -1, "-1", -1, services);
-        benchmark::DoNotOptimize(v->valueString.data());
+        mixedUnitCU v = ConvertUnit(e.text, -1, std::nullopt, std::nullopt, services);
+        benchmark::DoNotOptimize(v.valueString.data());
     }
-    state.SetLabel(ConvertUnit(e.text, -1, "-1", -1, services)->valueString);
+    state.SetLabel(ConvertUnit(e.text, -1, std::nullopt, std::nullopt, services).valueString);
 }
 
 // The whole table per iteration, reported as values per second.
@@ -55,8 +55,9 @@ void BM_ParseAndShowTable(benchmark::State& state) {
     const CoreServices comma{',', {}};
     for (auto _ : state) {
         for (const Entry& e : kEntries) {
-            ValueRef v = ConvertUnit(e.text, -1, "-1", -1, e.separator == ',' ? comma : dot);
-            benchmark::DoNotOptimize(v->valueString.data());
+            mixedUnitCU v = ConvertUnit(e.text, -1, std::nullopt, std::nullopt,
+                                        e.separator == ',' ? comma : dot);
+            benchmark::DoNotOptimize(v.valueString.data());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(kEntries)));
@@ -67,7 +68,8 @@ BENCHMARK(BM_ParseAndShowTable);
 void BM_ReformatTable(benchmark::State& state) {
     const CoreServices dot{'.', {}};
     std::vector<mixedUnitCU> values;
-    for (const Entry& e : kEntries) values.push_back(*ConvertUnit(e.text, -1, "-1", -1, dot));
+    for (const Entry& e : kEntries)
+        values.push_back(ConvertUnit(e.text, -1, std::nullopt, std::nullopt, dot));
     for (auto _ : state) {
         for (mixedUnitCU& v : values) {
             convertGlobaltoLocalUnits(v, '.');
@@ -106,7 +108,7 @@ class TapeHost : public CalculatorHost {
 void operatorStep(benchmark::State& state, const Entry& e) {
     const CoreServices services{e.separator, {}};
     TapeHost host(services);
-    static const std::string kOps[] = {"+", "-"};
+    constexpr Operator kOps[] = {Operator::Add, Operator::Subtract};
     std::size_t n = 0;
     for (auto _ : state) {
         host.display = e.text;

@@ -51,7 +51,7 @@ void BM_SolverRiseFromPitchAndRun(benchmark::State& state) {
     tavrel::mixedUnitCU pitch, rise, run, diag;
     pitch.angle = 36.87;
     run.masterUnit = 121.92;
-    run.unit = "ft";
+    run.unit = tavrel::Unit::Feet;
     tavrel::TriangleLegs legs{pitch, rise, run, diag, 2};
     for (auto _ : state) {
         benchmark::DoNotOptimize(tavrel::riPiRu(legs));

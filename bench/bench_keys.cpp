@@ -23,7 +23,7 @@ void BM_TypedDigit(benchmark::State& state) {
         w.typeKey(digit);
         if (++n == 12) {  // keep the entry short
             state.PauseTiming();
-            w.calculator().cleanReg("clear");
+            w.calculator().cleanReg(tavrel::RegisterCommand::ClearAll);
             n = 0;
             state.ResumeTiming();
         }

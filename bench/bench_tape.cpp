@@ -17,8 +17,8 @@ constexpr long kAppendsPerRestore = 1 << 16;
 void BM_TapeAppend(benchmark::State& state) {
     const CoreServices services{'.', {}};
     Registers regs;
-    regs.tempReg = ConvertUnit("20' 6 1/2\"", -1, "-1", -1, services);
-    regs.runningReg = ConvertUnit("383.38125m", -1, "-1", -1, services);
+    regs.tempReg = ConvertUnit("20' 6 1/2\"", -1, std::nullopt, std::nullopt, services);
+    regs.runningReg = ConvertUnit("383.38125m", -1, std::nullopt, std::nullopt, services);
 
     MemoryTapeSurface filled;
     {

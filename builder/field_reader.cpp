@@ -156,10 +156,10 @@ bool parseDimension(std::string_view text, const CoreServices& services, Form& f
     if (form == Form::Bad) return false;
     bool beeped = false;
     CoreServices quiet{'.', [&beeped] { beeped = true; }};
-    const ValueRef v = ConvertUnit(t, -1, "-1", -1, quiet);
-    if (beeped || sameCode(v->unit, "false") || v->unit == " ") return false;
-    if (!std::isfinite(v->masterUnit)) return false;
-    out = {v->masterUnit, v->unit, v->power};
+    const mixedUnitCU v = ConvertUnit(t, -1, std::nullopt, std::nullopt, quiet);
+    if (beeped || v.unit == Unit::NoMark || v.unit == Unit::Cleared) return false;
+    if (!std::isfinite(v.masterUnit)) return false;
+    out = {v.masterUnit, std::string(unitCode(v.unit)), v.power};
     return true;
 }
 

@@ -78,9 +78,10 @@ std::string wholeNumber(double v) {
 
 mixedUnitCU feetInches(double inches, const LengthFormat& format) {
     mixedUnitCU v;
-    v.unit = "fi";
+    v.unit = Unit::FeetInches;
     v.power = 1;
-    v.fractType = format.fractType;
+    // The fields accept only the precisions the calculator has.
+    v.fractType = precisionFromNumber(format.fractType).value_or(Precision::Sixteenths);
     v.masterUnit = inches * kCmPerInch;
     convertGlobaltoLocalUnits(v, format.decimalSeparator);
     return v;

@@ -26,7 +26,7 @@ void copyValue(const mixedUnitCU& from, mixedUnitCU& to) {
 }
 
 bool isNu(const mixedUnitCU& v) {
-    return sameCode(v.unit, "nu");
+    return v.unit == Unit::Number;
 }
 
 }  // namespace
@@ -36,10 +36,11 @@ void CalculatorHost::lockAndFollow(mixedUnitCU& running, char decimalSeparator) 
 }
 
 void Calculator::applyPending() {
-    mixedUnitCU& r = *regs_.runningReg;
-    mixedUnitCU& t = *regs_.tempReg;
-    const std::string& op = lastOperator;
-    const bool arithmetic = op == "+" || op == "-" || op == "*" || op == "\\";
+    mixedUnitCU& r = regs_.runningReg;
+    const mixedUnitCU& t = regs_.tempReg;
+    const Operator op = pending_;
+    const bool arithmetic = op == Operator::Add || op == Operator::Subtract ||
+                            op == Operator::Multiply || op == Operator::Divide;
     if (arithmetic && runningEmpty_) {
         // Zero read from an empty display: the operand now given decides what
         // it was zero of, so "- 5' =" is minus five feet.
@@ -48,84 +49,108 @@ void Calculator::applyPending() {
         r.fractType = t.fractType;
     }
     if (arithmetic) runningEmpty_ = runningEmpty_ && operandEmpty_;
-    if (op == "+" || op == "-") {
-        r.masterUnit = op == "+" ? r.masterUnit + t.masterUnit : r.masterUnit - t.masterUnit;
-        if (r.power != t.power) error();
-        r.power = t.power;
-    } else if (op == "*") {
-        r.masterUnit *= t.masterUnit;
-        if (!isNu(r) && !isNu(t)) {
-            r.power += t.power;
-        } else if (isNu(r) && !isNu(t)) {
-            r.unit = t.unit;
-            r.power += t.power;
-        }
-    } else if (op == "\\") {
-        r.masterUnit /= t.masterUnit;
-        if (!isNu(r) && !isNu(t)) r.power -= t.power;
-    } else if (op.empty() || op == "=") {
-        cleanReg("running=temp");
+    switch (op) {
+        case Operator::Add:
+        case Operator::Subtract:
+            r.masterUnit =
+                op == Operator::Add ? r.masterUnit + t.masterUnit : r.masterUnit - t.masterUnit;
+            if (r.power != t.power) error();
+            r.power = t.power;
+            break;
+        case Operator::Multiply:
+            r.masterUnit *= t.masterUnit;
+            if (!isNu(r) && !isNu(t)) {
+                r.power += t.power;
+            } else if (isNu(r) && !isNu(t)) {
+                r.unit = t.unit;
+                r.power += t.power;
+            }
+            break;
+        case Operator::Divide:
+            r.masterUnit /= t.masterUnit;
+            if (!isNu(r) && !isNu(t)) r.power -= t.power;
+            break;
+        case Operator::None:
+        case Operator::Equals:
+            cleanReg(RegisterCommand::RunningFromTemp);
+            break;
+        case Operator::Function:
+            break;
     }
 }
 
-void Calculator::calculate(const std::string& op) {
+void Calculator::calculate(Operator op) {
+    step(op, std::string(operatorText(op)));
+}
+
+void Calculator::calculateFunction(const std::string& tapeTag) {
+    step(Operator::Function, tapeTag);
+}
+
+void Calculator::step(Operator op, const std::string& tapeTag) {
     stepFailed_ = false;
-    if (!clearFlag) applyPending();
-    mixedUnitCU& r = *regs_.runningReg;
+    if (!keys_.resultShown) applyPending();
+    mixedUnitCU& r = regs_.runningReg;
     if (r.power > 3 || r.power < 0) error();
     // A division by zero has no value to show: treat it as any other error.
     if (!std::isfinite(r.masterUnit)) error();
-    lastOperator = op;
+    pending_ = op;
     host_.lockAndFollow(r, services_.decimalSeparator);
     r.display(services_.decimalSeparator);
     // A result the display cannot hold (beyond about 1e250) is no answer either.
     if (r.valueString.size() > kDisplayLimit) {
         error();
-        lastOperator = op;
+        pending_ = op;
         host_.lockAndFollow(r, services_.decimalSeparator);
         r.display(services_.decimalSeparator);
     }
-    host_.recordOnTape(op, stepFailed_ ? StepOutcome::Failed : StepOutcome::Done);
+    host_.recordOnTape(tapeTag, stepFailed_ ? StepOutcome::Failed : StepOutcome::Done);
     host_.setDisplayText(r.valueString);
-    clearFlag = true;
+    keys_.resultShown = true;
     host_.selectFromCaret(100);
 }
 
-void Calculator::cleanReg(const std::string& command) {
-    if (command == "error") {
-        host_.setDisplayText("error");
-        clearFlag = true;
-    } else if (command == "clear") {
-        lastOperator.clear();
-        runningEmpty_ = false;
-        operandEmpty_ = false;
-        regs_.tempReg->clear();
-        regs_.runningReg->clear();
-        host_.setDisplayText("");
-        clearFlag = true;
-    } else if (command == "running=temp") {
-        copyValue(*regs_.tempReg, *regs_.runningReg);
-        runningEmpty_ = operandEmpty_;
-    } else if (command == "temp=running") {
-        copyValue(*regs_.runningReg, *regs_.tempReg);
-        operandEmpty_ = runningEmpty_;
-    } else if (command == "clrTemp") {
-        regs_.tempReg->clear();
-        operandEmpty_ = false;
+void Calculator::cleanReg(RegisterCommand command) {
+    switch (command) {
+        case RegisterCommand::ShowError:
+            host_.setDisplayText("error");
+            keys_.resultShown = true;
+            break;
+        case RegisterCommand::ClearAll:
+            pending_ = Operator::None;
+            runningEmpty_ = false;
+            operandEmpty_ = false;
+            regs_.tempReg.clear();
+            regs_.runningReg.clear();
+            host_.setDisplayText("");
+            keys_.resultShown = true;
+            break;
+        case RegisterCommand::RunningFromTemp:
+            copyValue(regs_.tempReg, regs_.runningReg);
+            runningEmpty_ = operandEmpty_;
+            break;
+        case RegisterCommand::TempFromRunning:
+            copyValue(regs_.runningReg, regs_.tempReg);
+            operandEmpty_ = runningEmpty_;
+            break;
+        case RegisterCommand::ClearTemp:
+            regs_.tempReg.clear();
+            operandEmpty_ = false;
+            break;
     }
 }
 
 void Calculator::error() {
     stepFailed_ = true;
     services_.soundBeep();
-    cleanReg("error");
-    cleanReg("clear");
-    clearFlag = true;
+    cleanReg(RegisterCommand::ShowError);
+    cleanReg(RegisterCommand::ClearAll);
+    keys_.resultShown = true;
 }
 
 bool Calculator::readOperand() {
     const std::string shown = host_.displayText();
-    std::optional<ValueRef> operand = readEntry(shown, services_);
+    std::optional<mixedUnitCU> operand = readEntry(shown, services_);
     entryRefused_ = !operand.has_value();
     if (entryRefused_) {
         services_.soundBeep();
@@ -136,26 +161,26 @@ bool Calculator::readOperand() {
     return true;
 }
 
-void Calculator::operatorStep(const std::string& op) {
+void Calculator::operatorStep(Operator op) {
     if (!readOperand()) {
         // The entry stays in the display, to be mended.
-        clearFlag = false;
+        keys_.resultShown = false;
         return;
     }
     calculate(op);
-    clearFlag = true;
-    host_.changePop();
-    lastkey = op;
+    keys_.resultShown = true;
+    host_.enableUnitChoices();
+    keys_.lastKey = std::string(operatorText(op));
 }
 
-void Calculator::operatorKey(const std::string& op) {
-    clearFlag = false;
+void Calculator::operatorKey(Operator op) {
+    keys_.resultShown = false;
     operatorStep(op);
 }
 
 void Calculator::divisionKey() {
-    windowClearFlag = false;
-    operatorStep("\\");
+    keys_.conversionShown = false;
+    operatorStep(Operator::Divide);
 }
 
 std::string displayTextRule(const std::string& text, char decimalSeparator, DisplayOrigin origin) {

@@ -8,15 +8,17 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core_services.h"
 #include "mixed_unit.h"
+#include "operators.h"
 
 namespace tavrel {
 
 struct Registers {
-    ValueRef runningReg = newValue();
-    ValueRef tempReg = newValue();
+    mixedUnitCU runningReg = mixedUnitCU{};
+    mixedUnitCU tempReg = mixedUnitCU{};
 };
 
 // How a calculation step ended: a failed one (a calculation error) has no
@@ -35,7 +37,15 @@ class CalculatorHost {
     // Gives the result its unit and precision and converts it for display.
     virtual void lockAndFollow(mixedUnitCU& running, char decimalSeparator);
     // Enables the unit and precision choices after a key.
-    virtual void changePop() {}
+    virtual void enableUnitChoices() {}
+};
+
+// What the keys leave behind for the next key. Kept together so a window
+// can be put back as it was made.
+struct KeyState {
+    bool resultShown = false;      // the display shows a result, not an entry
+    std::string lastKey;           // the window's last entry key or operator
+    bool conversionShown = false;  // set by conversions, cleared by the division key
 };
 
 class Calculator {
@@ -47,14 +57,16 @@ class Calculator {
     const Registers& registers() const { return regs_; }
     const CoreServices& services() const { return services_; }
 
-    // One calculation step; op is the new operator or a function key's tape text.
-    void calculate(const std::string& op);
-    // "clear", "error", "running=temp", "temp=running", "clrTemp"; anything else does nothing.
-    void cleanReg(const std::string& command);
+    // One calculation step with a new pending operator.
+    void calculate(Operator op);
+    // One calculation step for a function key: its result stands, the tape
+    // shows tapeTag, and the next operator keeps the running value.
+    void calculateFunction(const std::string& tapeTag);
+    void cleanReg(RegisterCommand command);
     void error();
 
-    // The operator keys: "+", "-", "*" and "=".
-    void operatorKey(const std::string& op);
+    // The operator keys: add, subtract, multiply and equals.
+    void operatorKey(Operator op);
     // The division key: right after a result it only replaces the pending operator.
     void divisionKey();
 
@@ -64,20 +76,37 @@ class Calculator {
     // Whether the last read of the display was refused.
     bool entryRefused() const { return entryRefused_; }
 
-    std::string lastOperator;
-    bool clearFlag = false;        // the display shows a result, not an entry
-    std::string lastkey;           // the window's last entry key or operator
-    bool windowClearFlag = false;  // set by conversions, cleared by the division key
+    Operator pendingOperator() const { return pending_; }
+
+    // The display shows a result (the next entry key replaces it) or an entry.
+    bool resultShown() const { return keys_.resultShown; }
+    void markResultShown() { keys_.resultShown = true; }
+    void markEntryStarted() { keys_.resultShown = false; }
+
+    const std::string& lastKey() const { return keys_.lastKey; }
+    bool lastKeyWasEquals() const { return keys_.lastKey == "="; }
+    void noteKey(std::string key) { keys_.lastKey = std::move(key); }
+
+    // A unit or precision conversion is showing in the display.
+    bool conversionShown() const { return keys_.conversionShown; }
+    void markConversionShown() { keys_.conversionShown = true; }
+
+    const KeyState& keyState() const { return keys_; }
+    void restoreKeyState(KeyState state) { keys_ = std::move(state); }
 
   private:
+    void step(Operator op, const std::string& tapeTag);
     void applyPending();
     // Runs one operator key's step unless the display is refused.
-    void operatorStep(const std::string& op);
+    void operatorStep(Operator op);
+
+    Operator pending_ = Operator::None;
+    KeyState keys_;
 
     // The last read of the display found it empty (nothing typed, nothing
     // shown): that zero has no unit of its own and takes the other
     // operand's. Refreshed by every read, carried into the running value by
-    // "running=temp", dropped by "clear".
+    // RunningFromTemp, dropped by ClearAll.
     bool operandEmpty_ = false;
     bool runningEmpty_ = false;
     bool entryRefused_ = false;

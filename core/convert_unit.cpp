@@ -75,8 +75,8 @@ class Parser {
         services_.soundBeep();
     }
 
-    std::string getUnit(const std::string& previous) {
-        std::string found = "false";
+    Unit getUnit(Unit previous) {
+        Unit found = Unit::NoMark;
         for (;;) {
             const char c = at();
             if (c == '-' && sLoc_ == 1) return previous;
@@ -100,18 +100,19 @@ class Parser {
         }
         const char c = at();
         if (isDigitOrPoint(c)) {
-            found = "nu";
+            found = Unit::Number;
         } else if (c != '\0') {
             for (const UnitInfo& u : unitTable()) {
-                if (u.inputMark == c) found = std::string(u.code);
+                if (u.inputMark == c) found = u.unit;
             }
-            if (c == 'i') found = "in";
-            if (c == 'f') found = "ft";
-            if (found != "false") --sLoc_;
+            if (c == 'i') found = Unit::Inches;
+            if (c == 'f') found = Unit::Feet;
+            if (found != Unit::NoMark) --sLoc_;
         }
-        if (local_.power <= 0 && found != "nu") local_.power = 1;
-        if ((sameCode(previous, "in") || sameCode(previous, "nu")) && found == "ft") return "fi";
-        if (sameCode(previous, "in") && found == "false") return "in";
+        if (local_.power <= 0 && found != Unit::Number) local_.power = 1;
+        if ((previous == Unit::Inches || previous == Unit::Number) && found == Unit::Feet)
+            return Unit::FeetInches;
+        if (previous == Unit::Inches && found == Unit::NoMark) return Unit::Inches;
         return found;
     }
 
@@ -155,22 +156,22 @@ class Parser {
         const bool fraction = v.neumerator != 0 && v.denominator != 0;
         const double n = fraction ? v.decimal_2 + v.neumerator / v.denominator : v.decimal_2;
         double master;
-        if (sameCode(v.unit, "fi")) {
+        if (v.unit == Unit::FeetInches) {
             master = (v.decimal_1 + n / 12) * std::pow(30.48, v.power);
         } else if (findUnit(v.unit) != nullptr) {
             master = n * factorToMaster(v.unit, v.power);
         } else {
             master = n;
         }
-        const bool inchLike = sameCode(v.unit, "in") || sameCode(v.unit, "fi");
+        const bool inchLike = v.unit == Unit::Inches || v.unit == Unit::FeetInches;
         if (inchLike && fraction) {
             const double d = v.denominator;
             const bool binary = d == 2 || d == 4 || d == 8 || d == 16 || d == 32 || d == 64;
-            v.fractType = binary ? 64 : 100;
-        } else if (sameCode(v.unit, "fi") && v.fractType == 0) {
-            v.fractType = 64;
+            v.fractType = binary ? Precision::SixtyFourths : Precision::AnyDenominator;
+        } else if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal) {
+            v.fractType = Precision::SixtyFourths;
         }
-        if (sameCode(v.unit, "nu"))
+        if (v.unit == Unit::Number)
             v.power = 0;
         else if (v.power < 0)
             v.power = 1;
@@ -207,15 +208,15 @@ double roundToTenDecimals(double v) {
     return out;
 }
 
-ValueRef ConvertUnit(std::string_view input, int power, std::string_view unit, int fractType,
-                     const CoreServices& services) {
-    ValueRef local = newValue();
-    local->originalInput = std::string(input);
-    local->power = power;
-    Parser(*local, services).parse();
-    if (unit != "-1") local->unit = std::string(unit);
-    if (fractType != -1) local->fractType = fractType;
-    convertGlobaltoLocalUnits(*local, services.decimalSeparator);
+mixedUnitCU ConvertUnit(std::string_view input, int power, std::optional<Unit> unit,
+                        std::optional<Precision> fractType, const CoreServices& services) {
+    mixedUnitCU local;
+    local.originalInput = std::string(input);
+    local.power = power;
+    Parser(local, services).parse();
+    if (unit) local.unit = *unit;
+    if (fractType) local.fractType = *fractType;
+    convertGlobaltoLocalUnits(local, services.decimalSeparator);
     return local;
 }
 

@@ -4,6 +4,7 @@
 // unit and precision overrides and formats the value for display.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,9 @@
 
 namespace tavrel {
 
-// power -1, unit "-1" and fractType -1 let the text decide.
-ValueRef ConvertUnit(std::string_view input, int power, std::string_view unit, int fractType,
-                     const CoreServices& services);
+// power -1, no unit and no precision let the text decide.
+mixedUnitCU ConvertUnit(std::string_view input, int power, std::optional<Unit> unit,
+                        std::optional<Precision> fractType, const CoreServices& services);
 
 // The master value of a parsed text is kept to ten decimals: the value as
 // written with at most ten decimal places and read back.

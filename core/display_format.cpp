@@ -12,10 +12,6 @@
 namespace tavrel {
 namespace {
 
-bool isCode(const std::string& unit, std::string_view code) {
-    return sameCode(unit, code);
-}
-
 // Round half upward, as the numerator rule says.
 double roundHalfUp(double v) {
     return std::floor(v + 0.5);
@@ -52,7 +48,7 @@ void normalise(double& whole, double& n, double& d, bool negative) {
 // true one after its trip through master units: the factor pair's mismatch
 // and the double's own rounding, taken over the magnitude's power-of-ten
 // bucket so that a value and its read-back are judged alike.
-double unheldPart(double magnitude, std::string_view unit, int power) {
+double unheldPart(double magnitude, Unit unit, int power) {
     const int p = power < 1 ? 0 : (power > 3 ? 3 : power);
     const UnitInfo* u = findUnit(unit);
     double bucket = 1;
@@ -118,7 +114,7 @@ std::string formatDecimal(double magnitude, int decimals, char decimalSeparator)
     return s;
 }
 
-int decimalPlaces(double magnitude, const std::string& unit, int power) {
+int decimalPlaces(double magnitude, Unit unit, int power) {
     // A text with D decimals is read back as t * to * from (the factors are
     // not exact reciprocals), with the master value kept to ten decimals and
     // doubles good for ~16 digits. Show only as many decimals as survive that
@@ -149,16 +145,16 @@ int decimalPlaces(double magnitude, const std::string& unit, int power) {
 void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
     const double m = v.masterUnit;
     const bool negative = m < 0;
-    if (v.power < 1) v.unit = "nu";
+    if (v.power < 1) v.unit = Unit::Number;
     if (v.power > 1) {
-        v.fractType = 0;
-        if (isCode(v.unit, "fi")) v.unit = "ft";
+        v.fractType = Precision::Decimal;
+        if (v.unit == Unit::FeetInches) v.unit = Unit::Feet;
     }
     // Feet-inches has no decimal form: show decimal feet instead of letting a
     // zero denominator carry a whole inch into the value.
-    if (isCode(v.unit, "fi") && v.fractType == 0) v.unit = "ft";
+    if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal) v.unit = Unit::Feet;
 
-    if (isCode(v.unit, "fi")) {
+    if (v.unit == Unit::FeetInches) {
         const double feet = m * std::pow(0.032808398950131, v.power);
         const double a = std::fabs(feet);
         const double whole = std::floor(a);
@@ -166,7 +162,8 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
         double wholeInches = std::floor(inches);
         const double x = inches - wholeInches;
         // Far beyond a building's size the smallest steps are no longer held.
-        const int held = heldDenominator(unheldPart(a, "ft", v.power) * 12, v.fractType);
+        const int held =
+            heldDenominator(unheldPart(a, Unit::Feet, v.power) * 12, precisionNumber(v.fractType));
         double d = held == 0 ? 1 : chooseDenominator(x, held);
         double n = roundHalfUp(x * d);
         v.decimal_1 = negative ? -whole : whole;
@@ -181,14 +178,15 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
     } else {
         const bool hasFactor = findUnit(v.unit) != nullptr;
         const double local = hasFactor ? m * factorFromMaster(v.unit, v.power) : m;
-        if (v.fractType == 0) {
+        if (v.fractType == Precision::Decimal) {
             v.decimal_1 = v.neumerator = v.denominator = 0;
             v.decimal_2 = local;
         } else {
             const double a = std::fabs(local);
             double whole = std::floor(a);
             const double x = a - whole;
-            const int held = heldDenominator(unheldPart(a, v.unit, v.power), v.fractType);
+            const int held =
+                heldDenominator(unheldPart(a, v.unit, v.power), precisionNumber(v.fractType));
             double d = held == 0 ? 1 : chooseDenominator(x, held);
             double n = roundHalfUp(x * d);
             normalise(whole, n, d, false);
@@ -209,13 +207,15 @@ void mixedUnitCU::display(char decimalSeparator) {
         valueString.clear();
         return;
     }
-    if (sameCode(unit, "fi")) {
-        const bool zero = decimal_1 == 0 && decimal_2 == 0 && (fractType == 0 || neumerator == 0);
+    if (unit == Unit::FeetInches) {
+        const bool zero = decimal_1 == 0 && decimal_2 == 0 &&
+                          (fractType == Precision::Decimal || neumerator == 0);
         if (negative && !zero) s += '-';
-        s += heldWholeText(decimal_1, heldStep(unheldPart(std::fabs(decimal_1), "ft", power)));
+        s +=
+            heldWholeText(decimal_1, heldStep(unheldPart(std::fabs(decimal_1), Unit::Feet, power)));
         s += "'-";
         s += wholeText(decimal_2);
-        if (fractType != 0 && neumerator != 0) {
+        if (fractType != Precision::Decimal && neumerator != 0) {
             s += ' ';
             s += wholeText(neumerator);
             s += '/';
@@ -228,7 +228,7 @@ void mixedUnitCU::display(char decimalSeparator) {
     std::string number;
     bool zero;
     const double step = heldStep(unheldPart(std::fabs(decimal_2), unit, power));
-    if (fractType != 0) {
+    if (fractType != Precision::Decimal) {
         if (decimal_2 != 0) number = heldWholeText(decimal_2, step);
         if (neumerator != 0) {
             number += ' ';

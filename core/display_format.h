@@ -21,6 +21,6 @@ std::string formatDecimal(double magnitude, int decimals, char decimalSeparator 
 
 // How many decimals a decimal display of this magnitude in this unit and
 // power may show so that the text reads back as itself (1 to 10).
-int decimalPlaces(double magnitude, const std::string& unit, int power);
+int decimalPlaces(double magnitude, Unit unit, int power);
 
 }  // namespace tavrel

@@ -409,10 +409,10 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
     return body;
 }
 
-std::optional<ValueRef> readEntry(std::string_view text, const CoreServices& services) {
+std::optional<mixedUnitCU> readEntry(std::string_view text, const CoreServices& services) {
     const std::optional<std::string> canonical = canonicalEntry(text, services.decimalSeparator);
     if (!canonical) return std::nullopt;
-    return ConvertUnit(*canonical, -1, "-1", -1, services);
+    return ConvertUnit(*canonical, -1, std::nullopt, std::nullopt, services);
 }
 
 std::string_view withoutSurroundingBlanks(std::string_view text) {

@@ -23,7 +23,7 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
 
 // The value an entry text reads as (the parser's reading of its canonical
 // form), or nothing when it is refused; the caller decides how to say so.
-std::optional<ValueRef> readEntry(std::string_view text, const CoreServices& services);
+std::optional<mixedUnitCU> readEntry(std::string_view text, const CoreServices& services);
 
 // The text without the white space a copy carries around it (spaces, tabs,
 // line ends, no-break spaces).

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
+
+#include "unit_table.h"
 
 namespace tavrel {
 
@@ -17,37 +18,31 @@ struct mixedUnitCU {
     double neumerator = 0;   // 0 = no fraction
     double denominator = 0;  // 0 = no fraction
     std::int32_t power = 0;  // 0 plain, 1 length, 2 area, 3 volume
-    std::string unit;        // unit code, see unit_table.h
+    Unit unit = Unit::None;
     std::string originalInput;
     double masterUnit = 0;
-    std::int32_t fractType = 0;  // 0 decimal; 2..64 nearest 1/n; 100 any denominator
+    Precision fractType = Precision::Decimal;
     std::string valueString;
-    std::int32_t lastFract = 0;
+    Precision lastFract = Precision::Decimal;  // the last fraction precision shown
     double angle = 0;
     bool flag = false;
 
     // Rebuild valueString from the pieces; the separator is the locale's.
     void display(char decimalSeparator = '.');
-    // The cleared state of a register: no text, zero, unit " " (one space).
+    // The cleared state of a register: no text, zero, no unit.
     void clear() {
         valueString.clear();
         decimal_1 = decimal_2 = neumerator = denominator = 0;
-        unit.assign(1, ' ');
+        unit = Unit::Cleared;
         originalInput.clear();
         masterUnit = 0;
         power = 0;
-        fractType = 0;
+        fractType = Precision::Decimal;
     }
     // Remember a fraction precision so feet-inches can get it back later.
     void setLastFract() {
-        if (fractType != 0) lastFract = fractType;
+        if (fractType != Precision::Decimal) lastFract = fractType;
     }
 };
-
-using ValueRef = std::shared_ptr<mixedUnitCU>;
-
-inline ValueRef newValue() {
-    return std::make_shared<mixedUnitCU>();
-}
 
 }  // namespace tavrel

@@ -15,7 +15,7 @@ double angleOf(const TriangleLegs& t) {
     return decToRad(t.pitch.angle);
 }
 
-bool setLeg(mixedUnitCU& leg, double value, const std::string& unit) {
+bool setLeg(mixedUnitCU& leg, double value, Unit unit) {
     if (!std::isfinite(value)) return false;
     leg.masterUnit = value;
     leg.unit = unit;
@@ -128,13 +128,13 @@ bool solveSide(TriSide key, const std::array<bool, 4>& known, TriangleLegs& legs
 }
 
 void calcAngle(mixedUnitCU& pitch) {
-    if (sameCode(pitch.unit, "nu")) {
+    if (pitch.unit == Unit::Number) {
         const double length = chkTolerance(std::tan(decToRad(pitch.masterUnit)) * kPitchRunCm);
         pitch.angle = pitch.masterUnit;
         pitch.masterUnit = length;
-        pitch.unit = "nu";
+        pitch.unit = Unit::Number;
     }
-    if (sameCode(pitch.unit, "in")) {
+    if (pitch.unit == Unit::Inches) {
         const double inchesPerFoot = (pitch.masterUnit / kCmPerInch) / kInchesPerFoot;
         pitch.angle = chkTolerance(radToDec(std::atan(inchesPerFoot)));
     }

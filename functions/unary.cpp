@@ -17,8 +17,8 @@ FunctionResult finite(double value, std::int32_t power) {
 
 }  // namespace
 
-FunctionResult squareOf(double masterUnit, std::string_view unit, std::int32_t power) {
-    if (!sameCode(unit, "nu")) {
+FunctionResult squareOf(double masterUnit, Unit unit, std::int32_t power) {
+    if (unit != Unit::Number) {
         ++power;
         if (power > 2) return {FunctionOutcome::refused, masterUnit, power};
     }
@@ -30,8 +30,8 @@ FunctionResult rootOf(double masterUnit, std::int32_t power) {
     return finite(std::sqrt(masterUnit), power == 2 ? 1 : power);
 }
 
-FunctionResult reciprocalOf(double masterUnit, std::string_view unit, std::int32_t power) {
-    if (!sameCode(unit, "nu")) return {FunctionOutcome::refused, masterUnit, power};
+FunctionResult reciprocalOf(double masterUnit, Unit unit, std::int32_t power) {
+    if (unit != Unit::Number) return {FunctionOutcome::refused, masterUnit, power};
     return finite(1 / masterUnit, power);
 }
 

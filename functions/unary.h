@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/unit_table.h"
+
 namespace tavrel {
 
 enum class FunctionOutcome {
@@ -23,10 +25,10 @@ struct FunctionResult {
 };
 
 // A plain number keeps its power; anything else gains one, up to an area.
-FunctionResult squareOf(double masterUnit, std::string_view unit, std::int32_t power);
+FunctionResult squareOf(double masterUnit, Unit unit, std::int32_t power);
 // Plain numbers and areas only; an area's root is a length.
 FunctionResult rootOf(double masterUnit, std::int32_t power);
 // Values without a unit only.
-FunctionResult reciprocalOf(double masterUnit, std::string_view unit, std::int32_t power);
+FunctionResult reciprocalOf(double masterUnit, Unit unit, std::int32_t power);
 
 }  // namespace tavrel

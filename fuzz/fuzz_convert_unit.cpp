@@ -63,8 +63,8 @@ const char* badForm(const std::string& shown) {
 
 double magnitudeInOwnUnit(const mixedUnitCU& v) {
     // Feet-inches counts in feet; factorFromMaster has no entry for it.
-    const double factor = sameCode(v.unit, "fi") ? std::pow(0.032808398950131, v.power)
-                                                 : factorFromMaster(v.unit, v.power);
+    const double factor = v.unit == Unit::FeetInches ? std::pow(0.032808398950131, v.power)
+                                                     : factorFromMaster(v.unit, v.power);
     return std::fabs(v.masterUnit * factor);
 }
 
@@ -75,17 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CoreServices services{data[0] == ',' ? ',' : '.', {}};
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const ValueRef value = ConvertUnit(input, -1, "-1", -1, services);
-    const std::string& shown = value->valueString;
+    const mixedUnitCU value = ConvertUnit(input, -1, std::nullopt, std::nullopt, services);
+    const std::string& shown = value.valueString;
     if (const char* what = badForm(shown)) fail(what, services.decimalSeparator, input, shown, "");
 
-    const double magnitude = magnitudeInOwnUnit(*value);
-    const double limit = value->fractType != 0 ? kFractionLimit : kDecimalLimit;
+    const double magnitude = magnitudeInOwnUnit(value);
+    const double limit = value.fractType != Precision::Decimal ? kFractionLimit : kDecimalLimit;
     if (!(magnitude < limit)) return 0;
 
-    const ValueRef back = ConvertUnit(shown, -1, value->unit, value->fractType, services);
-    if (back->valueString != shown)
+    const mixedUnitCU back = ConvertUnit(shown, -1, value.unit, value.fractType, services);
+    if (back.valueString != shown)
         fail("display text does not read back as itself", services.decimalSeparator, input, shown,
-             back->valueString);
+             back.valueString);
     return 0;
 }

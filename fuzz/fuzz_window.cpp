@@ -109,8 +109,7 @@ struct ReusedWindow {
     explicit ReusedWindow(cli::SessionOptions options)
         : session(options),
           toggles(togglesOf(session.window())),
-          clearFlag(session.window().calculator().clearFlag),
-          lastkey(session.window().calculator().lastkey),
+          keys(session.window().calculator().keyState()),
           unitEnabled(session.window().PMUnit.enabled()),
           lcdEnabled(session.window().PMLCD.enabled()),
           unitIndex(session.window().PMUnit.listIndex()),
@@ -127,8 +126,7 @@ struct ReusedWindow {
     cli::Session session;
     // As made:
     std::vector<std::pair<std::string, bool>> toggles;
-    bool clearFlag;
-    std::string lastkey;
+    KeyState keys;
     bool unitEnabled, lcdEnabled;
     int unitIndex, lcdIndex;
 };
@@ -146,17 +144,15 @@ void reset(ReusedWindow& reused) {
     session.run("{BBclear}{option+BBclear}");
     for (const char* name : {"bbtPitch", "bbtRise", "bbtRun", "bbtDiag"}) {
         auto& key = *win.find<ui::bbTri>(name);
-        *key.leg = mixedUnitCU{};
+        key.leg = mixedUnitCU{};
         key.clear();
     }
     win.find<ui::myMenuBB>("BBmemory")->initalize();
     Calculator& calc = win.calculator();
     // Clearing keeps a register's remembered precision; a new window has none.
-    *calc.registers().runningReg = mixedUnitCU{};
-    *calc.registers().tempReg = mixedUnitCU{};
-    calc.lastkey = reused.lastkey;
-    calc.clearFlag = reused.clearFlag;
-    calc.windowClearFlag = false;
+    calc.registers().runningReg = mixedUnitCU{};
+    calc.registers().tempReg = mixedUnitCU{};
+    calc.restoreKeyState(reused.keys);
     // Selections by code: they convert nothing.
     win.PMUnit.setListIndex(reused.unitIndex);
     win.PMLCD.setListIndex(reused.lcdIndex);
@@ -294,7 +290,7 @@ class Harness {
         const std::string& display = win_.EditFract1.text();
         const std::string& tape = win_.Tape1.text();
         // Typed text may hold any letters ("infeet"); a result never holds these.
-        const bool result = display == win_.calculator().registers().runningReg->valueString;
+        const bool result = display == win_.calculator().registers().runningReg.valueString;
         if (result && (containsWord(display, "inf") || containsWord(display, "nan")))
             fail("infinity or NaN in the display", display);
         // The display holds characters, not bytes ("°" is two).
@@ -330,23 +326,24 @@ class Harness {
 
     // A result on show: the display is the running value's own text.
     void checkReadBack(const std::string& display) {
-        const mixedUnitCU& r = *win_.calculator().registers().runningReg;
-        if (display.empty() || display != r.valueString || !win_.calculator().clearFlag) return;
+        const mixedUnitCU& r = win_.calculator().registers().runningReg;
+        if (display.empty() || display != r.valueString || !win_.calculator().resultShown()) return;
         const CoreServices& services = win_.coreServices();
         const std::optional<std::string> pasted =
             canonicalEntry(display, services.decimalSeparator);
         if (!pasted) fail("shown result refused when pasted", display);
-        const double factor = sameCode(r.unit, "fi") ? std::pow(0.032808398950131, r.power)
-                                                     : factorFromMaster(r.unit, r.power);
+        const double factor = r.unit == Unit::FeetInches ? std::pow(0.032808398950131, r.power)
+                                                         : factorFromMaster(r.unit, r.power);
         const double magnitude = std::fabs(r.masterUnit * factor);
-        if (!(magnitude < (r.fractType != 0 ? kFractionLimit : kDecimalLimit))) return;
-        const ValueRef back = ConvertUnit(display, -1, r.unit, r.fractType, services);
-        if (back->valueString != display)
-            fail("shown result does not read back as itself", display + " -> " + back->valueString);
-        const ValueRef again = ConvertUnit(*pasted, -1, r.unit, r.fractType, services);
-        if (again->valueString != display)
+        if (!(magnitude < (r.fractType != Precision::Decimal ? kFractionLimit : kDecimalLimit)))
+            return;
+        const mixedUnitCU back = ConvertUnit(display, -1, r.unit, r.fractType, services);
+        if (back.valueString != display)
+            fail("shown result does not read back as itself", display + " -> " + back.valueString);
+        const mixedUnitCU again = ConvertUnit(*pasted, -1, r.unit, r.fractType, services);
+        if (again.valueString != display)
             fail("shown result pasted reads as another value",
-                 display + " -> " + again->valueString);
+                 display + " -> " + again.valueString);
     }
 
     const std::uint8_t* data_;

@@ -13,9 +13,9 @@ ReplayCalculator::ReplayCalculator(char decimalSeparator)
     : services_{decimalSeparator, {}}, calc_(*this, services_) {}
 
 void ReplayCalculator::reset() {
-    calc_.cleanReg("clear");
-    calc_.clearFlag = false;
-    calc_.lastkey.clear();
+    calc_.cleanReg(RegisterCommand::ClearAll);
+    calc_.markEntryStarted();
+    calc_.noteKey({});
 }
 
 std::optional<std::string> ReplayCalculator::step(const std::string& operand,
@@ -24,13 +24,18 @@ std::optional<std::string> ReplayCalculator::step(const std::string& operand,
     display_ = operand;
     locked_ = locked;
     lines_.clear();
+    const std::optional<Operator> op = operatorFromText(tag);
+    if (!op) return std::nullopt;
     // An operator key always applies what is pending; the division key only
     // during an entry.
-    calc_.clearFlag = !applies;
+    if (applies)
+        calc_.markEntryStarted();
+    else
+        calc_.markResultShown();
     if (!calc_.readOperand()) return std::nullopt;
-    calc_.calculate(tag);
-    calc_.clearFlag = true;
-    calc_.lastkey = tag;
+    calc_.calculate(*op);
+    calc_.markResultShown();
+    calc_.noteKey(tag);
     return lines_;
 }
 
@@ -47,14 +52,14 @@ void ReplayCalculator::recordOnTape(const std::string& tag, StepOutcome outcome)
 // (a plain number keeps none) and precision.
 void ReplayCalculator::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     if (locked_) {
-        if (!(sameCode(locked_->unit, "nu") && !sameCode(r.unit, "nu"))) r.unit = locked_->unit;
+        if (!(locked_->unit == Unit::Number && r.unit != Unit::Number)) r.unit = locked_->unit;
         r.fractType = locked_->precision;
     }
     convertGlobaltoLocalUnits(r, decimalSeparator);
 }
 
 void ReplayCalculator::convert(const ShownForm& form) {
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     r.unit = form.unit;
     r.fractType = form.precision;
     convertGlobaltoLocalUnits(r, services_.decimalSeparator);
@@ -63,14 +68,12 @@ void ReplayCalculator::convert(const ShownForm& form) {
 }
 
 ShownForm ReplayCalculator::runningForm() const {
-    const mixedUnitCU& r = *calc_.registers().runningReg;
+    const mixedUnitCU& r = calc_.registers().runningReg;
     return {r.unit, r.fractType};
 }
 
 void ReplayCalculator::handOver(Calculator& live) const {
-    *live.registers().runningReg = *calc_.registers().runningReg;
-    *live.registers().tempReg = *calc_.registers().tempReg;
-    live.lastOperator = calc_.lastOperator;
+    live.registers() = calc_.registers();
 }
 
 bool readableOperand(const std::string& text, char decimalSeparator) {

@@ -9,13 +9,14 @@
 
 #include "core/calculator.h"
 #include "core/core_services.h"
+#include "core/unit_table.h"
 
 namespace tavrel {
 
-// The unit and precision a value is shown in: a unit code and a fraction type.
+// The unit and precision a value is shown in.
 struct ShownForm {
-    std::string unit;
-    int precision = 0;
+    Unit unit = Unit::None;
+    Precision precision = Precision::Decimal;
     friend bool operator==(const ShownForm&, const ShownForm&) = default;
 };
 
@@ -40,8 +41,9 @@ class ReplayCalculator : private CalculatorHost {
     // The running value as the display shows it, and its form.
     const std::string& shown() const { return shown_; }
     ShownForm runningForm() const;
-    // Gives the live calculator the replayed registers and pending operator,
-    // so its next key goes on from the replayed result.
+    // Gives the live calculator the replayed registers, so its next key goes
+    // on from the replayed result (it ran the same operators: what is pending
+    // is the same).
     void handOver(Calculator& live) const;
 
   private:

@@ -83,18 +83,18 @@ std::string stepLines(const Registers& regs, const std::string& tag, StepOutcome
     const std::string pad = padding(tag);
     std::string lines;
     if (isPitchTag(tag)) {
-        const mixedUnitCU& r = *regs.runningReg;
-        if (sameCode(r.unit, "in"))
+        const mixedUnitCU& r = regs.runningReg;
+        if (r.unit == Unit::Inches)
             lines = r.valueString + " in 12\"" + pad + tag + kCR;
-        else if (sameCode(r.unit, "nu"))
+        else if (r.unit == Unit::Number)
             lines = r.valueString + "\u00B0" + pad + tag + kCR;
     } else {
-        lines = regs.tempReg->valueString + pad + tag + kCR;
+        lines = regs.tempReg.valueString + pad + tag + kCR;
         if (tag == "=") {
             if (outcome == StepOutcome::Failed)
                 lines += kErrorValue;
             else
-                lines += regs.runningReg->valueString;
+                lines += regs.runningReg.valueString;
             lines += pad + "\u25CA" + kCR + kCR;
         } else if (tag == "\u25CA")
             lines += kCR;

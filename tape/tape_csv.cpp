@@ -58,16 +58,22 @@ std::string isoTime(std::string_view line) {
 }
 
 // The unit column in the symbols a spreadsheet reader knows, the power after it.
-std::string unitSymbol(std::string_view code, int power) {
+std::string unitSymbol(Unit unit, int power) {
     // clang-format off
-    static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
-        {"in", "in"}, {"ft", "ft"}, {"fi", "ft"}, {"yd", "yd"}, {"mi", "mi"},
-        {"mm", "mm"}, {"cm", "cm"}, {"me", "m"},  {"km", "km"},
+    static constexpr std::pair<Unit, std::string_view> kSymbols[] = {
+        {Unit::Inches,      "in"},
+        {Unit::Feet,        "ft"},
+        {Unit::FeetInches,  "ft"},
+        {Unit::Yards,       "yd"},
+        {Unit::Miles,       "mi"},
+        {Unit::Millimetres, "mm"},
+        {Unit::Centimetres, "cm"},
+        {Unit::Metres,      "m"},
+        {Unit::Kilometres,  "km"},
     };
     // clang-format on
-    for (const auto& [c, symbol] : kSymbols)
-        if (sameCode(code, c))
-            return std::string(symbol) + (power == 2 ? "2" : power == 3 ? "3" : "");
+    for (const auto& [u, symbol] : kSymbols)
+        if (u == unit) return std::string(symbol) + (power == 2 ? "2" : power == 3 ? "3" : "");
     return std::string();  // a plain number
 }
 
@@ -77,18 +83,19 @@ void readNumber(TapeRow& row, char decimalSeparator) {
     // A value read as a paste of it would be (pitch lines included); an
     // empty value or a failed step's "error" has no number.
     if (row.value.empty()) return;
-    const std::optional<ValueRef> read = readEntry(row.value, CoreServices{decimalSeparator, {}});
+    const std::optional<mixedUnitCU> read =
+        readEntry(row.value, CoreServices{decimalSeparator, {}});
     if (!read) return;
-    const ValueRef& v = *read;
-    std::string code = findUnit(v->unit) || sameCode(v->unit, "fi") ? v->unit : "nu";
-    if (sameCode(code, "fi")) code = "ft";
-    const int power = code == "nu" ? 0 : v->power;
-    const double n = v->masterUnit * factorFromMaster(code, power);
+    const mixedUnitCU& v = *read;
+    Unit unit = findUnit(v.unit) || v.unit == Unit::FeetInches ? v.unit : Unit::Number;
+    if (unit == Unit::FeetInches) unit = Unit::Feet;
+    const int power = unit == Unit::Number ? 0 : v.power;
+    const double n = v.masterUnit * factorFromMaster(unit, power);
     const double magnitude = std::fabs(n);
-    const std::string digits = formatDecimal(magnitude, decimalPlaces(magnitude, code, power));
+    const std::string digits = formatDecimal(magnitude, decimalPlaces(magnitude, unit, power));
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     row.number = (n < 0 && !zero ? "-" : "") + digits;
-    row.unit = unitSymbol(code, power);
+    row.unit = unitSymbol(unit, power);
 }
 
 }  // namespace

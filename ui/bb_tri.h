@@ -16,7 +16,7 @@ class bbTri : public myBevelButton {
   public:
     using myBevelButton::myBevelButton;
 
-    ValueRef leg = newValue();
+    mixedUnitCU leg;
     // 2 stored last, 1 the one before; 0 or less older or never stored.
     std::int32_t orderIndex = 0;
 
@@ -24,13 +24,13 @@ class bbTri : public myBevelButton {
 
     // Forgets the side: zero inches, not known. The leg's flag and text stay.
     void clear() {
-        mixedUnitCU& l = *leg;
+        mixedUnitCU& l = leg;
         l.angle = l.decimal_1 = l.decimal_2 = l.denominator = l.neumerator = 0;
-        l.unit = "in";
+        l.unit = Unit::Inches;
         l.originalInput.clear();
         l.masterUnit = 0;
         l.power = 1;
-        l.fractType = 0;
+        l.fractType = Precision::Decimal;
         orderIndex = 0;
     }
 
@@ -39,9 +39,9 @@ class bbTri : public myBevelButton {
 
   protected:
     void opened() override {
-        leg = newValue();
+        leg = mixedUnitCU{};
         myBevelButton::opened();
-        leg->unit = "in";
+        leg.unit = Unit::Inches;
     }
 };
 

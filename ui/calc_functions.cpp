@@ -46,7 +46,7 @@ void calcWin::BBsq_myAction() {
         return;
     }
     if (!readDisplayIntoTemp()) return;
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     Tape1.display("x^2");
     const FunctionResult r = squareOf(t.masterUnit, t.unit, t.power);
     if (r.outcome != FunctionOutcome::ok) {
@@ -56,14 +56,14 @@ void calcWin::BBsq_myAction() {
     t.masterUnit = r.masterUnit;
     t.power = r.power;
     convertGlobaltoLocalUnits(t, core_.decimalSeparator);
-    calc_.cleanReg("running=temp");
-    calc_.calculate(kResultMark);
+    calc_.cleanReg(RegisterCommand::RunningFromTemp);
+    calc_.calculateFunction(kResultMark);
 }
 
 void calcWin::BBsqrt_myAction() {
     if (!readDisplayIntoTemp()) return;
-    mixedUnitCU& t = *calc_.registers().tempReg;
-    calc_.calculate("\u221A");
+    mixedUnitCU& t = calc_.registers().tempReg;
+    calc_.calculateFunction("\u221A");
     const FunctionResult r = rootOf(t.masterUnit, t.power);
     if (r.outcome != FunctionOutcome::ok) {
         calc_.error();
@@ -73,24 +73,24 @@ void calcWin::BBsqrt_myAction() {
     t.power = r.power;
     convertGlobaltoLocalUnits(t, core_.decimalSeparator);
     showResult(t.valueString);
-    if (calc_.clearFlag) calc_.cleanReg("running=temp");
-    calc_.calculate(kResultMark);
-    calc_.clearFlag = true;
-    ChangePop();
-    calc_.lastkey = "=";
+    if (calc_.resultShown()) calc_.cleanReg(RegisterCommand::RunningFromTemp);
+    calc_.calculateFunction(kResultMark);
+    calc_.markResultShown();
+    enableUnitChoices();
+    calc_.noteKey("=");
 }
 
 void calcWin::BBinvx_myAction() {
     if (!readDisplayIntoTemp()) return;
     Tape1.display("1/x");
-    calc_.clearFlag = true;
-    ChangePop();
-    calc_.lastkey = "=";
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    calc_.markResultShown();
+    enableUnitChoices();
+    calc_.noteKey("=");
+    mixedUnitCU& t = calc_.registers().tempReg;
     const FunctionResult r = reciprocalOf(t.masterUnit, t.unit, t.power);
     if (r.outcome == FunctionOutcome::refused) {
         // A dimension has no reciprocal here: say so, but keep the calculation.
-        calc_.cleanReg("error");
+        calc_.cleanReg(RegisterCommand::ShowError);
         core_.soundBeep();
         return;
     }
@@ -101,22 +101,22 @@ void calcWin::BBinvx_myAction() {
     t.masterUnit = r.masterUnit;
     convertGlobaltoLocalUnits(t, core_.decimalSeparator);
     showResult(t.valueString);
-    if (calc_.clearFlag) {
-        calc_.cleanReg("running=temp");
-        calc_.clearFlag = false;
+    if (calc_.resultShown()) {
+        calc_.cleanReg(RegisterCommand::RunningFromTemp);
+        calc_.markEntryStarted();
     }
-    ChangePop();
-    calc_.lastkey = "=";
+    enableUnitChoices();
+    calc_.noteKey("=");
     // The reciprocal as shown, rounded to its display precision.
     if (!readDisplayIntoTemp()) return;
-    calc_.calculate(kResultMark);
-    calc_.clearFlag = true;
-    ChangePop();
-    calc_.lastkey = "=";
+    calc_.calculateFunction(kResultMark);
+    calc_.markResultShown();
+    enableUnitChoices();
+    calc_.noteKey("=");
 }
 
 void calcWin::BBneg_myAction() {
-    if (!calc_.windowClearFlag) {
+    if (!calc_.conversionShown()) {
         // Nothing was converted: the sign of the text itself, also mid-entry.
         std::string text = EditFract1.text();
         if (!text.empty() && text[0] == '-') {
@@ -131,15 +131,15 @@ void calcWin::BBneg_myAction() {
         return;
     }
     PBeq.push();
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    mixedUnitCU& r = calc_.registers().runningReg;
     r.masterUnit *= -1;
     convertGlobaltoLocalUnits(r, core_.decimalSeparator);
-    calc_.cleanReg("temp=running");
-    calc_.calculate("+/-");
+    calc_.cleanReg(RegisterCommand::TempFromRunning);
+    calc_.calculateFunction("+/-");
 }
 
 std::optional<double> calcWin::chkTrigTolerance(double x) {
-    if (sameCode(calc_.registers().tempReg->unit, "nu") && std::isfinite(x)) return snapToWhole(x);
+    if (calc_.registers().tempReg.unit == Unit::Number && std::isfinite(x)) return snapToWhole(x);
     calc_.error();
     return std::nullopt;
 }
@@ -155,7 +155,7 @@ void calcWin::pushInv() {
 void calcWin::trigKey_myAction(TrigFunction f) {
     const bool inverse = get<myBevelButtonColor>("BBinv").value();
     if (!readDisplayIntoTemp()) return;
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    mixedUnitCU& t = calc_.registers().tempReg;
     Tape1.display(std::string(trigCaption(f, inverse)));
     if (const std::optional<double> v = chkTrigTolerance(applyTrig(f, inverse, t.masterUnit))) {
         t.masterUnit = *v;
@@ -163,10 +163,11 @@ void calcWin::trigKey_myAction(TrigFunction f) {
         showResult(t.valueString);
         if (inverse) pushInv();
         // Applied to a shown result, cosine and tangent replace the running value.
-        if (f != TrigFunction::sin && calc_.clearFlag) calc_.cleanReg("running=temp");
+        if (f != TrigFunction::sin && calc_.resultShown())
+            calc_.cleanReg(RegisterCommand::RunningFromTemp);
     }
-    calc_.clearFlag = true;
-    ChangePop();
+    calc_.markResultShown();
+    enableUnitChoices();
     Tape1.display(kResultMark);
 }
 

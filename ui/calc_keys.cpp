@@ -104,7 +104,7 @@ bool calcWin::PBpush(const std::string& key) {
     const DispatchRow& r = kDispatch[static_cast<std::size_t>(row)];
     dispatchKeys_[static_cast<std::size_t>(row)]();
     // A refused entry stays an entry, to be mended.
-    if (r.operatorKey && !calc_.entryRefused()) calc_.clearFlag = true;
+    if (r.operatorKey && !calc_.entryRefused()) calc_.markResultShown();
     return r.taken;
 }
 
@@ -147,11 +147,11 @@ bool calcWin::EditFract1_KeyDown(const platform::KeyEvent& key) {
             PBpush(k);
             return true;
         case 'C':
-            calc_.cleanReg("clear");
+            calc_.cleanReg(RegisterCommand::ClearAll);
             PBpush(k);
             return true;
         case platform::keys::Escape:
-            calc_.cleanReg("clear");
+            calc_.cleanReg(RegisterCommand::ClearAll);
             return PBpush("C");
         case 'e':
         case '@':
@@ -191,7 +191,7 @@ bool calcWin::typedIntoEntry(const std::string& k) const {
     if (c >= 0x80) return c != 0x00F7;  // primes, quotes, the degree sign; ÷ divides
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!letter || c == 'x' || c == 'X' || c == 'C') return false;
-    return !calc_.clearFlag || dispatchRow_[static_cast<std::size_t>(c)] < 0;
+    return !calc_.resultShown() || dispatchRow_[static_cast<std::size_t>(c)] < 0;
 }
 
 std::string calcWin::asEntered(const std::string& k) const {
@@ -215,9 +215,9 @@ bool calcWin::Window_KeyDown(const platform::KeyEvent& key) {
 }
 
 void calcWin::setDisplay() {
-    if (calc_.clearFlag) {
+    if (calc_.resultShown()) {
         EditFract1.setText(std::string());
-        calc_.clearFlag = false;
+        calc_.markEntryStarted();
     }
 }
 
@@ -237,14 +237,14 @@ bool calcWin::displayWouldOverflow(std::string_view insert) const {
 void calcWin::enterInput(const std::string& key) {
     // A key that would overflow the display enters nothing; one that starts a
     // new entry (after a result or "=") always fits.
-    const bool appends = !calc_.clearFlag && calc_.lastkey != "=";
+    const bool appends = !calc_.resultShown() && calc_.lastKey() != "=";
     if (appends && key != kBackspace && displayWouldOverflow(key)) {
         core_.soundBeep();
         return;
     }
-    if (calc_.lastkey == "=") calc_.cleanReg("clear");
-    calc_.lastkey = key;
-    ChangePop();
+    if (calc_.lastKeyWasEquals()) calc_.cleanReg(RegisterCommand::ClearAll);
+    calc_.noteKey(key);
+    enableUnitChoices();
     activateSelf();
     setDisplay();
     std::string text = EditFract1.text();
@@ -275,12 +275,12 @@ void calcWin::enterInput(const std::string& key) {
 }
 
 void calcWin::enterText(const std::string& text) {
-    if (calc_.lastkey == "=") calc_.cleanReg("clear");
-    calc_.lastkey = text;
-    ChangePop();
+    if (calc_.lastKeyWasEquals()) calc_.cleanReg(RegisterCommand::ClearAll);
+    calc_.noteKey(text);
+    enableUnitChoices();
     EditFract1.setText(text);
     // An entry like a typed one: the next operator reads it, the next key adds to it.
-    calc_.clearFlag = false;
+    calc_.markEntryStarted();
 }
 
 void calcWin::showResult(const std::string& text) {
@@ -325,7 +325,7 @@ void calcWin::BBclear_myAction() {
     }
     for (const char* tri : {"bbtPitch", "bbtRise", "bbtRun", "bbtDiag"}) get<bbTri>(tri).clear();
     Tape1.lineFeed();
-    calc_.cleanReg("clear");
+    calc_.cleanReg(RegisterCommand::ClearAll);
 }
 
 void calcWin::wireKeys() {
@@ -346,11 +346,11 @@ void calcWin::wireKeys() {
         else
             get<platform::PushButton>(k.control).onAction = action;
     }
-    get<myBevelButton>("BBadd").myAction = [this] { operatorPressed("+"); };
-    get<myBevelButton>("BBsub").myAction = [this] { operatorPressed("-"); };
-    get<myBevelButton>("BBmult").myAction = [this] { operatorPressed("*"); };
-    get<myBevelButton>("BBdiv").myAction = [this] { operatorPressed("\\"); };
-    PBeq.onAction = [this] { operatorPressed("="); };
+    get<myBevelButton>("BBadd").myAction = [this] { operatorPressed(Operator::Add); };
+    get<myBevelButton>("BBsub").myAction = [this] { operatorPressed(Operator::Subtract); };
+    get<myBevelButton>("BBmult").myAction = [this] { operatorPressed(Operator::Multiply); };
+    get<myBevelButton>("BBdiv").myAction = [this] { operatorPressed(Operator::Divide); };
+    PBeq.onAction = [this] { operatorPressed(Operator::Equals); };
     get<myBevelButton>("BBclear").myAction = [this] { BBclear_myAction(); };
 }
 

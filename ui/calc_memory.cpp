@@ -37,7 +37,7 @@ void calcWin::focusDisplayAtEnd() {
 // The memory key completes the step under way with "="; a result already
 // shown by "=" is complete, and another "=" would write it on the tape again.
 void calcWin::completeStep() {
-    if (calc_.lastkey == "=" && calc_.clearFlag) return;
+    if (calc_.lastKeyWasEquals() && calc_.resultShown()) return;
     PBeq.push();
 }
 
@@ -72,41 +72,43 @@ void calcWin::memoryChoice(int k, platform::Modifiers held) {
 
 void calcWin::memoryRecall(int row) {
     auto& memory = get<myMenuBB>("BBmemory");
-    if (calc_.lastkey == "=") {
+    if (calc_.lastKeyWasEquals()) {
         // The recalled value starts a new calculation. Pressed as a plain
         // key: with Option held the clear key would clear the tape instead.
         platform::InputState::EventScope plain(app().input(), platform::Modifiers::none());
         get<myBevelButton>("BBclear").push();
     }
     EditFract1.setText(trimmed(memory.rowText(row)));
-    calc_.clearFlag = true;
+    calc_.markResultShown();
 }
 
 void calcWin::memoryEntry(int row, bool subtract) {
     auto& memory = get<myMenuBB>("BBmemory");
     // An empty display has nothing to add.
     if (EditFract1.text().empty()) return;
-    const std::optional<ValueRef> shown = readEntry(EditFract1.text(), core_);
+    const std::optional<mixedUnitCU> shown = readEntry(EditFract1.text(), core_);
     if (!shown) {
         core_.soundBeep();  // as the operators refuse it
         return;
     }
-    const ValueRef m = ConvertUnit(trimmed(memory.rowText(row)), -1, "-1", -1, core_);
-    const ValueRef& d = *shown;
+    const mixedUnitCU m =
+        ConvertUnit(trimmed(memory.rowText(row)), -1, std::nullopt, std::nullopt, core_);
+    const mixedUnitCU& d = *shown;
     // Refused as the operators refuse it: a length and an area do not add.
-    if (m->power != d->power) {
+    if (m.power != d.power) {
         core_.soundBeep();
         return;
     }
-    const double s = subtract ? m->masterUnit - d->masterUnit : m->masterUnit + d->masterUnit;
+    const double s = subtract ? m.masterUnit - d.masterUnit : m.masterUnit + d.masterUnit;
     if (!std::isfinite(s)) {
         core_.soundBeep();
         return;
     }
-    const int precision = m->fractType > 0 ? 100 : m->fractType;
+    const Precision precision =
+        m.fractType != Precision::Decimal ? Precision::AnyDenominator : m.fractType;
     // Centimetres read at the remembered value's own power, shown in its unit.
-    const ValueRef n = ConvertUnit(plainDecimal(s) + "c", m->power, m->unit, precision, core_);
-    memory.setRowText(row, " " + n->valueString);
+    const mixedUnitCU n = ConvertUnit(plainDecimal(s) + "c", m.power, m.unit, precision, core_);
+    memory.setRowText(row, " " + n.valueString);
 }
 
 void calcWin::wireMemory() {

@@ -18,7 +18,7 @@ struct UnitMenuRow {
 };
 struct LcdMenuRow {
     std::string_view item;
-    int fractType;  // the running value's precision that checks it
+    Precision fractType;  // the running value's precision that checks it
 };
 
 // clang-format off
@@ -34,14 +34,14 @@ constexpr std::array<UnitMenuRow, 9> kUnitMenu{{
     {"UnitKilometers",  "km"},
 }};
 constexpr std::array<LcdMenuRow, 8> kLcdMenu{{
-    {"LCD1_2",     2},
-    {"LCD1_4",     4},
-    {"LCD1_8",     8},
-    {"LCD1_16",    16},
-    {"LCD1_32",    32},
-    {"LCD1_64",    64},
-    {"LCD1_100",   100},
-    {"LCDDecimal", 0},
+    {"LCD1_2",     Precision::Halves},
+    {"LCD1_4",     Precision::Quarters},
+    {"LCD1_8",     Precision::Eighths},
+    {"LCD1_16",    Precision::Sixteenths},
+    {"LCD1_32",    Precision::ThirtySeconds},
+    {"LCD1_64",    Precision::SixtyFourths},
+    {"LCD1_100",   Precision::AnyDenominator},
+    {"LCDDecimal", Precision::Decimal},
 }};
 // clang-format on
 
@@ -66,11 +66,11 @@ void calcWin::wireMenus() {
 void calcWin::unitMenuCommand(const std::string& item) {
     // An entry being typed is completed first, as the unit pop-up does, so
     // the command converts what the user sees rather than the value before it.
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         PMUnit.selfPressed = true;
         PBeq.push();
     }
-    if (sameCode(calc_.registers().runningReg->unit, "nu")) {
+    if (calc_.registers().runningReg.unit == Unit::Number) {
         PMUnit.selfPressed = false;
         return;
     }
@@ -82,7 +82,7 @@ void calcWin::unitMenuCommand(const std::string& item) {
 void calcWin::lcdMenuCommand(const std::string& item) {
     // Likewise: otherwise the "=" would run nested inside the conversion,
     // which then shows the new precision while the pop-up shows the old.
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         PMLCD.selfPressed = true;
         PBeq.push();
     }
@@ -93,7 +93,7 @@ void calcWin::lcdMenuCommand(const std::string& item) {
 
 bool calcWin::unitMenusCurrent() const {
     const UnitMenuInputs& s = unitMenusSetFrom_;
-    const mixedUnitCU& r = *calc_.registers().runningReg;
+    const mixedUnitCU& r = calc_.registers().runningReg;
     return s.valid && s.lcdEnabled == PMLCD.enabled() && s.unitEnabled == PMUnit.enabled() &&
            s.fractType == r.fractType && s.unit == r.unit &&
            s.barGeneration == app().menuBar().generation();
@@ -104,7 +104,7 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
         for (const LcdMenuRow& row : kLcdMenu) lcdItems_.emplace_back(std::string(row.item));
         for (const UnitMenuRow& row : kUnitMenu) unitItems_.emplace_back(std::string(row.item));
     }
-    const mixedUnitCU& r = *calc_.registers().runningReg;
+    const mixedUnitCU& r = calc_.registers().runningReg;
     for (std::size_t i = 0; i < kLcdMenu.size(); ++i) {
         if (platform::MenuItem* item = lcdItems_[i].get(bar)) {
             item->setEnabled(PMLCD.enabled());
@@ -114,7 +114,7 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
     for (std::size_t i = 0; i < kUnitMenu.size(); ++i) {
         if (platform::MenuItem* item = unitItems_[i].get(bar)) {
             item->setEnabled(PMUnit.enabled());
-            item->setChecked(sameCode(r.unit, kUnitMenu[i].code));
+            item->setChecked(unitFromCode(kUnitMenu[i].code) == r.unit);
         }
     }
     if (&bar == &app().menuBar())

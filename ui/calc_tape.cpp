@@ -45,7 +45,7 @@ bool calcWin::reenterFromTape(std::size_t offset) {
     // A failed step's line holds no value to take back.
     if (line.substr(0, valueEnd) == kErrorValue) return false;
 
-    const bool overResult = calc_.clearFlag;
+    const bool overResult = calc_.resultShown();
     const std::size_t valueStart = offset - utf8::length(std::string_view(line).substr(0, col));
     Tape1.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
     enterText(Tape1.selectedText());
@@ -164,7 +164,7 @@ void calcWin::wireTape() {
     Tape1.onGotFocus = [this] { activateSelf(); };
     // A line written outside an operator key goes on from the running value
     // unless the registers were cleared.
-    Tape1.continuesRun = [this] { return !calc_.lastOperator.empty(); };
+    Tape1.continuesRun = [this] { return calc_.pendingOperator() != Operator::None; };
     editTapeLineAsked = [this](std::size_t line, bool note) {
         tapeEditor(app(), *this).editLine(line, note);
     };

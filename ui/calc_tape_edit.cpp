@@ -9,6 +9,7 @@
 
 #include "core/display_format.h"
 #include "core/entry_text.h"
+#include "core/unit_table.h"
 #include "files/safe_file.h"
 #include "tape/tape_csv.h"
 #include "tape/tape_reading.h"
@@ -26,17 +27,18 @@ std::size_t stepEnd(const TapeStep& s) {
 
 }  // namespace
 
-void calcWin::operatorPressed(const std::string& op) {
-    const mixedUnitCU& r = *calc_.registers().runningReg;
+void calcWin::operatorPressed(Operator op) {
+    const mixedUnitCU& r = calc_.registers().runningReg;
     TapeStep step;
-    step.tag = op;
-    step.applies = op != "\\" || !calc_.clearFlag;
-    step.start = calc_.lastOperator.empty() ? StepStart::Fresh : StepStart::Continues;
+    step.tag = std::string(operatorText(op));
+    step.applies = op != Operator::Divide || !calc_.resultShown();
+    step.start =
+        calc_.pendingOperator() == Operator::None ? StepStart::Fresh : StepStart::Continues;
     const std::string shown = EditFract1.text();
     if (reentered_ && reentered_->second == shown) {
         step.source = OperandSource::Line;
         step.sourceLine = reentered_->first;
-    } else if (calc_.clearFlag && step.start == StepStart::Continues &&
+    } else if (calc_.resultShown() && step.start == StepStart::Continues &&
                shown == displayTextRule(r.valueString, core_.decimalSeparator)) {
         step.source = OperandSource::Shown;
     }
@@ -44,7 +46,7 @@ void calcWin::operatorPressed(const std::string& op) {
     if (step.start == StepStart::Continues && lastStepForm_ && form != *lastStepForm_)
         step.convertedTo = form;
     stepCapture_ = std::move(step);
-    if (op == "\\")
+    if (op == Operator::Divide)
         calc_.divisionKey();
     else
         calc_.operatorKey(op);
@@ -54,14 +56,17 @@ void calcWin::operatorPressed(const std::string& op) {
 
 void calcWin::recordOnTape(const std::string& tag, StepOutcome outcome) {
     if (stepCapture_ && stepCapture_->tag == tag) {
-        stepCapture_->operand = calc_.registers().tempReg->valueString;
+        stepCapture_->operand = calc_.registers().tempReg.valueString;
         if (bbLock.value() || unitKeyStep_) {
             const std::string lcd = PMLCD.menuValue();
-            stepCapture_->locked = ShownForm{PMUnit.menuValue(), lcd.empty() ? 0 : std::stoi(lcd)};
+            stepCapture_->locked = ShownForm{
+                unitFromCode(PMUnit.menuValue()).value_or(Unit::None),
+                lcd.empty() ? Precision::Decimal
+                            : precisionFromNumber(std::stoi(lcd)).value_or(Precision::Decimal)};
         }
         Tape1.announceStep(std::move(*stepCapture_));
         stepCapture_.reset();
-        const mixedUnitCU& r = *calc_.registers().runningReg;
+        const mixedUnitCU& r = calc_.registers().runningReg;
         lastStepForm_ = ShownForm{r.unit, r.fractType};
     }
     Tape1.display(tag, outcome);
@@ -103,7 +108,7 @@ void calcWin::applyReplay(const ReplayResult& r, std::span<const std::string_vie
     if (r.last && !steps.empty() && stepEnd(steps.back()) == lines.size()) {
         r.last->handOver(calc_);
         showResult(r.last->shown());
-        calc_.clearFlag = true;
+        calc_.markResultShown();
     }
 }
 
@@ -259,7 +264,7 @@ std::string calcWin::openTape(const std::filesystem::path& file, bool replace) {
     Tape1.replaceText(std::move(tape), {});
     Tape1.setScrollPosition(static_cast<long long>(Tape1.lineCount()));
     // The next key starts a calculation of its own below the opened tape.
-    calc_.cleanReg("clear");
+    calc_.cleanReg(RegisterCommand::ClearAll);
     return {};
 }
 

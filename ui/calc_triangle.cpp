@@ -31,17 +31,17 @@ constexpr std::array<TriKey, 4> kTriKeys{{
 
 void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
     auto& pitch = get<bbTri>("bbtPitch");
-    if (calc_.lastkey == "bbtPitch" && side == TriSide::pitch) pitch.leg->flag = true;
-    // Once the pitch key has set it, lastkey stays until some other key changes it.
-    if (calc_.lastkey != "bbtPitch") calc_.lastkey = key.name();
+    if (calc_.lastKey() == "bbtPitch" && side == TriSide::pitch) pitch.leg.flag = true;
+    // Once the pitch key has set it, the last key stays until some other key changes it.
+    if (calc_.lastKey() != "bbtPitch") calc_.noteKey(key.name());
     if (!readDisplayIntoTemp()) return;
-    if (calc_.clearFlag) {
+    if (calc_.resultShown()) {
         std::array<bool, 4> known{};
         for (const TriKey& k : kTriKeys)
             known[static_cast<std::size_t>(k.side)] = get<bbTri>(k.control).known();
         auto& run = get<bbTri>("bbtRun");
-        TriangleLegs legs{*pitch.leg, *get<bbTri>("bbtRise").leg, *run.leg,
-                          *get<bbTri>("bbtDiag").leg, run.orderIndex};
+        TriangleLegs legs{pitch.leg, get<bbTri>("bbtRise").leg, run.leg, get<bbTri>("bbtDiag").leg,
+                          run.orderIndex};
         if (!solveSide(side, known, legs)) {
             // An impossible triangle has no side to show.
             calc_.error();
@@ -50,10 +50,10 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
         if (key.solve) key.solve();
         return;
     }
-    const mixedUnitCU& t = *calc_.registers().tempReg;
-    key.leg->masterUnit = t.masterUnit;
-    key.leg->unit = t.unit;
-    calc_.clearFlag = true;
+    const mixedUnitCU& t = calc_.registers().tempReg;
+    key.leg.masterUnit = t.masterUnit;
+    key.leg.unit = t.unit;
+    calc_.markResultShown();
     // Storing the newest side again changes nothing; any other side becomes
     // the newest and the former newest the previous one.
     if (key.orderIndex < 2) {
@@ -64,31 +64,31 @@ void calcWin::bbTri_myAction(bbTri& key, TriSide side) {
 }
 
 void calcWin::mSolve(bbTri& key, TriSide side) {
-    const mixedUnitCU& leg = *key.leg;
-    calc_.cleanReg("clrTemp");
-    mixedUnitCU& t = *calc_.registers().tempReg;
+    const mixedUnitCU& leg = key.leg;
+    calc_.cleanReg(RegisterCommand::ClearTemp);
+    mixedUnitCU& t = calc_.registers().tempReg;
     t.masterUnit = leg.masterUnit;
     t.unit = leg.unit;
     t.power = 1;
-    if (side == TriSide::pitch && (sameCode(leg.unit, "nu") || leg.unit.empty())) {
+    if (side == TriSide::pitch && (leg.unit == Unit::Number || leg.unit == Unit::None)) {
         // Degrees are a plain number: as a length they could not be added to one.
         t.masterUnit = leg.angle;
         t.power = 0;
     }
     convertGlobaltoLocalUnits(t, core_.decimalSeparator);
-    calc_.cleanReg("running=temp");
-    mixedUnitCU& r = *calc_.registers().runningReg;
+    calc_.cleanReg(RegisterCommand::RunningFromTemp);
+    mixedUnitCU& r = calc_.registers().runningReg;
     r.display(core_.decimalSeparator);
     showResult(r.valueString);
 }
 
 void calcWin::pitchSet() {
-    mixedUnitCU& p = *get<bbTri>("bbtPitch").leg;
+    mixedUnitCU& p = get<bbTri>("bbtPitch").leg;
     calcAngle(p);
-    mixedUnitCU& t = *calc_.registers().tempReg;
-    if (sameCode(p.unit, "in")) {
+    mixedUnitCU& t = calc_.registers().tempReg;
+    if (p.unit == Unit::Inches) {
         t.masterUnit = p.masterUnit;
-    } else if (sameCode(p.unit, "nu")) {
+    } else if (p.unit == Unit::Number) {
         t.masterUnit = p.angle;
     } else {
         // A pitch in feet or metres has no angle. Stop here: a step on the
@@ -96,36 +96,36 @@ void calcWin::pitchSet() {
         calc_.error();
         return;
     }
-    calc_.cleanReg("running=temp");
-    calc_.clearFlag = false;
-    calc_.calculate("ptch");
-    calc_.lastkey = "bbtPitch";
+    calc_.cleanReg(RegisterCommand::RunningFromTemp);
+    calc_.markEntryStarted();
+    calc_.calculateFunction("ptch");
+    calc_.noteKey("bbtPitch");
 }
 
 void calcWin::pitchSolve() {
     auto& key = get<bbTri>("bbtPitch");
-    mixedUnitCU& p = *key.leg;
+    mixedUnitCU& p = key.leg;
     mSolve(key, TriSide::pitch);
     if (p.flag) {
-        mixedUnitCU& t = *calc_.registers().tempReg;
-        if (sameCode(p.unit, "in")) {
+        mixedUnitCU& t = calc_.registers().tempReg;
+        if (p.unit == Unit::Inches) {
             t.masterUnit = p.angle;
-            t.unit = "nu";
+            t.unit = Unit::Number;
             t.power = 0;
-            p.unit = "nu";
-            calc_.cleanReg("running=temp");
-        } else if (sameCode(p.unit, "nu")) {
+            p.unit = Unit::Number;
+            calc_.cleanReg(RegisterCommand::RunningFromTemp);
+        } else if (p.unit == Unit::Number) {
             t.masterUnit = p.masterUnit;
-            t.unit = "in";
+            t.unit = Unit::Inches;
             t.power = 1;
-            p.unit = "in";
-            calc_.cleanReg("running=temp");
+            p.unit = Unit::Inches;
+            calc_.cleanReg(RegisterCommand::RunningFromTemp);
             p.flag = false;
         }
     }
-    calc_.lastkey = "bbtPitch";
+    calc_.noteKey("bbtPitch");
     if (!readDisplayIntoTemp()) return;
-    calc_.calculate("ptch");
+    calc_.calculateFunction("ptch");
 }
 
 void calcWin::wireTriangle() {
@@ -139,12 +139,12 @@ void calcWin::wireTriangle() {
             continue;
         }
         key.set = [this, &key] {
-            calc_.clearFlag = false;
-            calc_.calculate(key.caption());
+            calc_.markEntryStarted();
+            calc_.calculateFunction(key.caption());
         };
         key.solve = [this, &key, side] {
             mSolve(key, side);
-            calc_.calculate(key.caption());
+            calc_.calculateFunction(key.caption());
         };
     }
 }

@@ -70,17 +70,21 @@ class Reentry {
     bool entered_;
 };
 
-int precisionOf(const std::string& item) {
-    static constexpr std::array<std::pair<std::string_view, int>, 7> kItems{{{"1/2", 2},
-                                                                             {"1/4", 4},
-                                                                             {"1/8", 8},
-                                                                             {"1/16", 16},
-                                                                             {"1/32", 32},
-                                                                             {"1/64", 64},
-                                                                             {"1/100", 100}}};
+Precision precisionOf(const std::string& item) {
+    // clang-format off
+    static constexpr std::array<std::pair<std::string_view, Precision>, 7> kItems{{
+        {"1/2",   Precision::Halves},
+        {"1/4",   Precision::Quarters},
+        {"1/8",   Precision::Eighths},
+        {"1/16",  Precision::Sixteenths},
+        {"1/32",  Precision::ThirtySeconds},
+        {"1/64",  Precision::SixtyFourths},
+        {"1/100", Precision::AnyDenominator},
+    }};
+    // clang-format on
     for (const auto& [text, value] : kItems)
         if (sameCode(text, item)) return value;
-    return 0;
+    return Precision::Decimal;
 }
 
 }  // namespace
@@ -92,7 +96,7 @@ void calcWin::asUsersChoice(PopMenu& popup, const std::function<void()>& choice)
     PMLCD.selfPressed = false;
 }
 
-void calcWin::ChangePop() {
+void calcWin::enableUnitChoices() {
     PMUnit.setEnabled(true);
     PMLCD.setEnabled(true);
     // The pass starts from every item enabled and sets the Unit and LCD items
@@ -104,16 +108,19 @@ void calcWin::ChangePop() {
 void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     if (bbLock.value() || unitKeyStep_) {
         const std::string u = PMUnit.menuValue();
-        if (!(sameCode(u, "nu") && !sameCode(r.unit, "nu"))) r.unit = u;
+        if (!(sameCode(u, "nu") && r.unit != Unit::Number))
+            r.unit = unitFromCode(u).value_or(Unit::None);
         const std::string lcd = PMLCD.menuValue();
-        r.fractType = lcd.empty() ? 0 : std::stoi(lcd);
+        r.fractType = lcd.empty()
+                          ? Precision::Decimal
+                          : precisionFromNumber(std::stoi(lcd)).value_or(Precision::Decimal);
     }
     // A feet-inches result at the decimal precision comes out in decimal feet.
     convertGlobaltoLocalUnits(r, decimalSeparator);
     PMLCD.selfPressed = false;
-    PMLCD.display(std::to_string(r.fractType));
+    PMLCD.display(std::to_string(precisionNumber(r.fractType)));
     PMUnit.selfPressed = false;
-    PMUnit.display(r.unit);
+    PMUnit.display(unitCode(r.unit));
 }
 
 void calcWin::PMUnit_Change() {
@@ -126,17 +133,17 @@ void calcWin::PMUnit_Change() {
                 EditFract1.setText(EditFract1.text() + std::string(u->suffix));
         }
     }
-    if (!calc_.clearFlag && PMUnit.selfPressed) {
+    if (!calc_.resultShown() && PMUnit.selfPressed) {
         PBeq.push();
         PMUnit.selfPressed = true;
     }
     changeUnit(item);
-    calc_.clearFlag = true;
+    calc_.markResultShown();
 }
 
 void calcWin::PMLCD_Change() {
     const std::string item = PMLCD.text();
-    if (!calc_.clearFlag && PMLCD.selfPressed) {
+    if (!calc_.resultShown() && PMLCD.selfPressed) {
         PBeq.push();
         PMLCD.selfPressed = true;
     }
@@ -146,7 +153,7 @@ void calcWin::PMLCD_Change() {
 // The end of every conversion: the running value in its new form, shown.
 void calcWin::showConverted(mixedUnitCU& r) {
     convertGlobaltoLocalUnits(r, core_.decimalSeparator);
-    calc_.windowClearFlag = true;
+    calc_.markConversionShown();
     r.display(core_.decimalSeparator);
     if (r.valueString.size() > kDisplayLimit) {
         calc_.error();  // more than the display holds, like an overflowing result
@@ -159,8 +166,8 @@ void calcWin::showConverted(mixedUnitCU& r) {
 void calcWin::changeUnit(const std::string& item) {
     Reentry guard(inChangeUnit_);
     if (guard.nested()) return;
-    mixedUnitCU& r = *calc_.registers().runningReg;
-    if (sameCode(r.unit, "nu")) {
+    mixedUnitCU& r = calc_.registers().runningReg;
+    if (r.unit == Unit::Number) {
         PMUnit.display("nu");
         return;
     }
@@ -170,26 +177,26 @@ void calcWin::changeUnit(const std::string& item) {
     if (sameCode(item, "nu")) code = "nu";
     if (code.empty() || (sameCode(code, "NU") && !sameCode(item, "nu"))) {
         // The title names no unit: convert nothing, show the value's own unit again.
-        PMUnit.display(r.unit);
+        PMUnit.display(unitCode(r.unit));
         return;
     }
     if (sameCode(code, "fi")) {
-        r.fractType = r.lastFract >= 1 ? r.lastFract : 64;
-        if (r.lastFract != 0) {
-            PMLCD.display(std::to_string(r.lastFract));
+        r.fractType = r.lastFract != Precision::Decimal ? r.lastFract : Precision::SixtyFourths;
+        if (r.lastFract != Precision::Decimal) {
+            PMLCD.display(std::to_string(precisionNumber(r.lastFract)));
         } else {
             changeLCD("1/64");
             PMLCD.display("64");
         }
     } else if (!sameCode(code, "in")) {
         r.setLastFract();
-        calc_.windowClearFlag = true;
+        calc_.markConversionShown();
         PMLCD.selfPressed = true;
         changeLCD("decimal");
     }
     PMUnit.display(code);
     r.setLastFract();
-    r.unit = code;
+    r.unit = unitFromCode(code).value_or(Unit::None);
     showConverted(r);
 }
 
@@ -197,20 +204,20 @@ void calcWin::changeLCD(const std::string& item) {
     Reentry guard(inChangeLCD_);
     if (guard.nested()) return;
     if (!PMLCD.selfPressed) return;
-    mixedUnitCU& r = *calc_.registers().runningReg;
-    int m = 0;
+    mixedUnitCU& r = calc_.registers().runningReg;
+    Precision m = Precision::Decimal;
     if (sameCode(item, "decimal")) {
-        if (sameCode(r.unit, "fi")) {
-            r.unit = "ft";
+        if (r.unit == Unit::FeetInches) {
+            r.unit = Unit::Feet;
             PMUnit.display("ft");
         }
     } else if (sameCode(item, "lcd")) {
-        PMLCD.display(std::to_string(r.fractType));
+        PMLCD.display(std::to_string(precisionNumber(r.fractType)));
         m = r.fractType;
     } else {
         m = precisionOf(item);
     }
-    PMLCD.display(std::to_string(m));
+    PMLCD.display(std::to_string(precisionNumber(m)));
     r.fractType = m;
     showConverted(r);
 }
@@ -219,7 +226,7 @@ void calcWin::unitKey(const std::string& keyName) {
     const UnitKey* key = nullptr;
     for (const UnitKey& k : kUnitKeys)
         if (k.control == keyName) key = &k;
-    if (!calc_.clearFlag) {
+    if (!calc_.resultShown()) {
         enterInput(std::string(key->types));
         return;
     }

@@ -117,7 +117,6 @@ class calcWin : public platform::Window, public CalculatorHost {
     // Unit and precision conversions of the running value.
     void changeUnit(const std::string& item);
     void changeLCD(const std::string& item);
-    void ChangePop();
 
     // Trigonometry: the value to store (snapped near a whole number), or an
     // error when the operand has a unit or the result has no value.
@@ -154,7 +153,7 @@ class calcWin : public platform::Window, public CalculatorHost {
     void selectFromCaret(int length) override;
     void recordOnTape(const std::string& tag, StepOutcome outcome) override;
     void lockAndFollow(mixedUnitCU& running, char decimalSeparator) override;
-    void changePop() override { ChangePop(); }
+    void enableUnitChoices() override;
 
     // --- shell: sizing, transparency, menu commands (calc_shell.cpp, calc_menu.cpp) ---
     // Where the window's state is read and saved; none: defaults, nothing saved.
@@ -175,7 +174,7 @@ class calcWin : public platform::Window, public CalculatorHost {
 
   private:
     // An operator key, with its step kept beside the tape.
-    void operatorPressed(const std::string& op);
+    void operatorPressed(Operator op);
     struct TapeChange {
         enum class Kind { Edit, Note } kind = Kind::Edit;
         std::size_t line = 0;
@@ -297,14 +296,14 @@ class calcWin : public platform::Window, public CalculatorHost {
     bool inChangeLCD_ = false;
 
     // The Unit and LCD items, found once (calc_menu.cpp), and what the last
-    // enabling pass set them from. ChangePop runs on every key; its request
+    // enabling pass set them from. enableUnitChoices runs on every key; its request
     // for a pass is made only when the pass would set something differently.
     struct UnitMenuInputs {
         bool valid = false;
         bool lcdEnabled = false;
         bool unitEnabled = false;
-        int fractType = 0;
-        std::string unit;
+        Precision fractType = Precision::Decimal;
+        Unit unit = Unit::None;
         std::uint64_t barGeneration = 0;
     };
     bool unitMenusCurrent() const;

@@ -16,7 +16,7 @@ constexpr WindowDesign kCalcWin{"tavrel", 247, 600, 247, 355, 247, 800, 0xE7E7E7
 constexpr auto kCalcWinControls = std::to_array<ControlDesign>({
     {"GroupBox1", ControlClass::myGroupBox, "", 5, 5, 236, 72, "", 12, {}, "", "", "", -1, 0, ""},
     {"PMUnit", ControlClass::PopMenu, "GroupBox1", 104, 49, 80, 20, "", 13, {}, "", "", "", -1, 0, "pull down to convert between different units"},
-    {"PMLCD", ControlClass::PopMenu, "GroupBox1", 14, 49, 80, 20, "", 13, {}, "", "", "", -1, 0, "pull down to convert between differnt fraction types"},
+    {"PMLCD", ControlClass::PopMenu, "GroupBox1", 14, 49, 80, 20, "", 13, {}, "", "", "", -1, 0, "pull down to convert between different fraction types"},
     {"bbLock", ControlClass::myBevelButton, "GroupBox1", 193, 49, 40, 20, "lock", 12, {.italic = true, .toggle = true}, "charcoal", "", "", -1, 0, "push to lock LCD and Unit Pull down menu"},
     {"EditFract1", ControlClass::EditFract, "GroupBox1", 11, 11, 223, 32, "", 18, {.leftAligned = true, .border = true, .noFocusRing = true}, "", "", "", 0xEFEFB5, 0, "display: the calculators main display.  \rIt allows you to type in dimensions \rand displays answers from calculations. \r"},
     {"GroupBox5", ControlClass::GroupBox, "", 406, 281, 140, 339, "", 0, {.outsideVisibleArea = true}, "", "", "", -1, 0, ""},
@@ -56,7 +56,7 @@ constexpr auto kCalcWinControls = std::to_array<ControlDesign>({
     {"BBsq", ControlClass::myBevelButton, "GroupBox2", 11, 204, 38, 25, "x^2", 13, {}, "charcoal", "", "", -1, 0, "square: square of number (x*x) entered \ror inverse (1/x)  if shift key is pressed."},
     {"BBsqrt", ControlClass::myBevelButton, "GroupBox2", 11, 238, 38, 25, "√", 13, {}, "charcoal", "", "", -1, 0, "square root: only works with\rsquared or non unit numbers."},
     {"BBmemory", ControlClass::myMenuBB, "GroupBox2", 11, 306, 38, 25, "MEM", 13, {.menuArrow = true}, "charcoal", "", "", -1, 0, "memory: load a value by selecting\rfrom the list. shift to add to it from \rdisplay. shift + option or alt to \rsubtract display from it."},
-    {"BBfract", ControlClass::myBevelButton, "GroupBox2", 150, 172, 38, 25, "/", 13, {}, "charcoal", "", "", -1, 0, "\"/\" backslash for fraction \reg. 3/32\" note to divide use the\rforeslash \"\\\" "},
+    {"BBfract", ControlClass::myBevelButton, "GroupBox2", 150, 172, 38, 25, "/", 13, {}, "charcoal", "", "", -1, 0, "\"/\" slash for fraction \reg. 3/32\" note to divide use the\rbackslash \"\\\" "},
     {"BBspc", ControlClass::myBevelButton, "GroupBox2", 104, 172, 38, 25, "space", 11, {}, "charcoal", "", "", -1, 0, "space:   for separating feet from\rinches and inches from fractions"},
     {"BBclear", ControlClass::myBevelButton, "GroupBox2", 197, 172, 38, 25, "CLR", 13, {.bold = true}, "charcoal", "", "", -1, 0, "\"C\" clear:\roption/alt clears tape\rshift = delete"},
     {"BBsquare", ControlClass::myBevelButton, "GroupBox2", 11, 172, 38, 25, "sq", 13, {}, "charcoal", "", "", -1, 0, "\"@\" square"},

@@ -303,8 +303,8 @@ void toolsWin::enterResult(std::size_t result, std::size_t item) {
     if (item >= items.size()) return;
     // As a value taken back from the tape: after "=" it starts a new calculation.
     Calculator& calc = calc_.calculator();
-    if (calc.lastkey == "=") calc.cleanReg("clear");
-    calc_.ChangePop();
+    if (calc.lastKeyWasEquals()) calc.cleanReg(RegisterCommand::ClearAll);
+    calc_.enableUnitChoices();
     calc_.show();
     app().bringToFront(calc_);
     calc_.EditFract1.setText(builder::entryText(items[item]));

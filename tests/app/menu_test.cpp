@@ -45,7 +45,7 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
                                         "Millimeters", "Centimeters", "Meters", "Kilometers"}));
     EXPECT_EQ(captions(*bar.findMenu("HelpMenu")),
               (std::vector<std::string>{"tavrel Help", "-", "tavrel website", "Check for update",
-                                        "Minimze to dock", "-", "&About tavrel", "Preferences...",
+                                        "Minimize to dock", "-", "&About tavrel", "Preferences...",
                                         "-", "Tape", "Minimize"}));
     EXPECT_EQ(captions(*bar.findMenu("Tools")), ui::toolsMenuRows());
     EXPECT_EQ(bar.findMenu("Tools")->itemCount(), 11u);
@@ -217,7 +217,7 @@ TEST(Enabling, ACheckFollowsTheRunningValueNotThePopUp) {
     EXPECT_TRUE(f.item("LCD1_16").checked());
     f.type("*2'=");  // an area is shown decimal whatever the pop-up said
     f.app.requestMenuEnabling();
-    EXPECT_EQ(f.win().calculator().registers().runningReg->fractType, 0);
+    EXPECT_EQ(f.win().calculator().registers().runningReg.fractType, Precision::Decimal);
     EXPECT_TRUE(f.item("LCDDecimal").checked());
 }
 

@@ -41,7 +41,7 @@ struct AboutDouble {
     void show() {
         calcVisibleAtOpen = f.win().visible();
         prefsLoadedAtOpen = f.shell.prefs().prefFile().has_value();
-        registersFreshAtOpen = f.win().calculator().registers().runningReg->valueString.empty();
+        registersFreshAtOpen = f.win().calculator().registers().runningReg.valueString.empty();
         decimalAtOpen = f.shell.decimalLocalized;
         window = std::make_shared<platform::Window>(f.app, "aboutTavrel");
         window->onClose = [this] { f.shell.aboutClosed(); };
@@ -74,7 +74,7 @@ TEST_P(StartUpOrder, RegistersPrefsAboutThenSeparator) {
         testing::storeBeforeStart(f.dir.path, prefs);
     }
     // Something left in the registers by the window's creation is replaced.
-    f.win().calculator().registers().runningReg->valueString = "stale";
+    f.win().calculator().registers().runningReg.valueString = "stale";
     AboutDouble about(f);
     f.start();
 

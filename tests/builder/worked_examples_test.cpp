@@ -48,9 +48,10 @@ TEST_P(WorkedExamples, EveryResultReadsBackAsAnEntry) {
     ASSERT_TRUE(e.ok()) << e.error;
     for (const ResultText& r : e.results) {
         for (const std::string& text : r.items) {
-            const ValueRef v = ConvertUnit(entryText(text), -1, "-1", -1, CoreServices{});
-            EXPECT_FALSE(sameCode(v->unit, "false")) << r.name << ": " << text;
-            EXPECT_EQ(v->valueString.empty(), false) << r.name << ": " << text;
+            const mixedUnitCU v =
+                ConvertUnit(entryText(text), -1, std::nullopt, std::nullopt, CoreServices{});
+            EXPECT_FALSE(v.unit == Unit::NoMark) << r.name << ": " << text;
+            EXPECT_EQ(v.valueString.empty(), false) << r.name << ": " << text;
         }
     }
 }

@@ -16,8 +16,8 @@ class RecordingHost : public CalculatorHost {
     void setDisplayText(const std::string& t) override { display = displayTextRule(t, '.'); }
     void typeText(const std::string& t) { display = displayTextRule(t, '.', DisplayOrigin::Entry); }
     void recordOnTape(const std::string& tag, StepOutcome) override {
-        tape.push_back(tag + "|" + calc->registers().tempReg->valueString + "|" +
-                       calc->registers().runningReg->valueString);
+        tape.push_back(tag + "|" + calc->registers().tempReg.valueString + "|" +
+                       calc->registers().runningReg.valueString);
     }
     std::string display;
     std::vector<std::string> tape;
@@ -36,11 +36,11 @@ struct Fixture {
     // Types an entry the way the keypad does: after "=" a new calculation
     // starts, a shown result is replaced.
     void entry(const std::string& text) {
-        if (calc.lastkey == "=") calc.cleanReg("clear");
-        calc.lastkey = text;
-        if (calc.clearFlag) {
+        if (calc.lastKeyWasEquals()) calc.cleanReg(RegisterCommand::ClearAll);
+        calc.noteKey(text);
+        if (calc.resultShown()) {
             host.setDisplayText("");
-            calc.clearFlag = false;
+            calc.markEntryStarted();
         }
         host.typeText(host.display + text);
     }
@@ -50,8 +50,8 @@ struct Fixture {
         std::istringstream in(keys);
         std::string tok;
         while (in >> tok) {
-            if (tok == "+" || tok == "-" || tok == "*" || tok == "=")
-                calc.operatorKey(tok);
+            if (const auto op = operatorFromText(tok); op && *op != Operator::Divide)
+                calc.operatorKey(*op);
             else if (tok == "/")
                 calc.divisionKey();
             else
@@ -141,16 +141,16 @@ TEST(Steps, ErrorStillRecordsTheStepWithClearedRegisters) {
     f.run("3' + 5 =");
     ASSERT_EQ(f.host.tape.size(), 2u);
     EXPECT_EQ(f.host.tape[1], "=||0.0");
-    EXPECT_EQ(f.calc.registers().runningReg->power, 0);
+    EXPECT_EQ(f.calc.registers().runningReg.power, 0);
 }
 
 TEST(Steps, RunningEqualsTempCopiesButKeepsTwoObjects) {
     Fixture f;
     f.run("3' =");
     auto& r = f.calc.registers();
-    EXPECT_NE(r.runningReg.get(), r.tempReg.get());
-    r.tempReg->masterUnit = 1;
-    EXPECT_NE(r.runningReg->masterUnit, 1);
+    EXPECT_NE(&r.runningReg, &r.tempReg);
+    r.tempReg.masterUnit = 1;
+    EXPECT_NE(r.runningReg.masterUnit, 1);
 }
 
 TEST(Steps, UpperCaseNoUnitCodeActsAsPlain) {
@@ -158,7 +158,7 @@ TEST(Steps, UpperCaseNoUnitCodeActsAsPlain) {
     // the case of the no-unit code.
     Fixture f;
     f.run("2 *");
-    f.calc.registers().runningReg->unit = "NU";
+    f.calc.registers().runningReg.unit = unitFromCode("NU").value();
     f.run("3' =");
     EXPECT_EQ(f.host.display, "6.0'");
 }

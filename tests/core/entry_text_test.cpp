@@ -29,10 +29,10 @@ std::optional<std::string> readAs(const std::string& text, char separator) {
     if (!canonical) return std::nullopt;
     int beeps = 0;
     const CoreServices services{separator, [&beeps] { ++beeps; }};
-    const ValueRef v = ConvertUnit(*canonical, -1, "-1", -1, services);
+    const mixedUnitCU v = ConvertUnit(*canonical, -1, std::nullopt, std::nullopt, services);
     // What the rule lets through, the parser reads without a beep.
     EXPECT_EQ(beeps, 0) << *canonical;
-    return v->valueString;
+    return v.valueString;
 }
 
 class Entry : public ::testing::TestWithParam<EntryCase> {};

@@ -28,9 +28,9 @@ TEST_P(FormatTable, ShowsExactText) {
     const FormatCase& c = GetParam();
     mixedUnitCU v;
     v.masterUnit = c.master;
-    v.unit = c.unit;
+    v.unit = unitFromCode(c.unit).value();
     v.power = c.power;
-    v.fractType = c.fractType;
+    v.fractType = precisionFromNumber(c.fractType).value();
     convertGlobaltoLocalUnits(v, c.separator);
     EXPECT_EQ(v.valueString, c.text);
 }
@@ -91,10 +91,17 @@ TEST(Format, FiveFeetAsHeldShowsFiveFeetAtEveryPrecision) {
     const CoreServices services;
     for (const char* typed : {"5'", "60\"", "152.4c", "1524m"}) {
         for (int fract : {2, 4, 8, 16, 32, 64, 100})
-            EXPECT_EQ(ConvertUnit(typed, -1, "fi", fract, services)->valueString, "5'-0\"")
+            EXPECT_EQ(ConvertUnit(typed, -1, Unit::FeetInches, precisionFromNumber(fract), services)
+                          .valueString,
+                      "5'-0\"")
                 << typed << " at 1/" << fract;
-        EXPECT_EQ(ConvertUnit(typed, -1, "ft", 0, services)->valueString, "5.0'") << typed;
-        EXPECT_EQ(ConvertUnit(typed, -1, "in", 64, services)->valueString, "60\"") << typed;
+        EXPECT_EQ(ConvertUnit(typed, -1, Unit::Feet, Precision::Decimal, services).valueString,
+                  "5.0'")
+            << typed;
+        EXPECT_EQ(
+            ConvertUnit(typed, -1, Unit::Inches, Precision::SixtyFourths, services).valueString,
+            "60\"")
+            << typed;
     }
 }
 

@@ -31,11 +31,11 @@ TEST_P(ParseTable, ReadsUnitPowerMasterAndPrecision) {
     const ParseCase& c = GetParam();
     int beeps = 0;
     CoreServices services{c.separator, [&] { ++beeps; }};
-    ValueRef v = ConvertUnit(c.input, -1, "-1", -1, services);
-    EXPECT_EQ(v->unit, c.unit);
-    EXPECT_EQ(v->power, c.power);
-    EXPECT_NEAR(v->masterUnit, c.master, 1e-9 * std::max(1.0, std::fabs(c.master)));
-    EXPECT_EQ(v->fractType, c.fractType);
+    mixedUnitCU v = ConvertUnit(c.input, -1, std::nullopt, std::nullopt, services);
+    EXPECT_EQ(unitCode(v.unit), c.unit);
+    EXPECT_EQ(v.power, c.power);
+    EXPECT_NEAR(v.masterUnit, c.master, 1e-9 * std::max(1.0, std::fabs(c.master)));
+    EXPECT_EQ(precisionNumber(v.fractType), c.fractType);
     EXPECT_EQ(beeps, c.beeps);
 }
 
@@ -112,8 +112,10 @@ class UnitFactors : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(UnitFactors, ConvertToANeighbourExactly) {
     CoreServices s;
-    EXPECT_EQ(ConvertUnit(GetParam().input, -1, GetParam().unit, 0, s)->valueString,
-              GetParam().text);
+    EXPECT_EQ(
+        ConvertUnit(GetParam().input, -1, unitFromCode(GetParam().unit), Precision::Decimal, s)
+            .valueString,
+        GetParam().text);
 }
 
 // clang-format off
@@ -141,23 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Parse, StartingPowerSurvivesAMarkButNotAPlainNumber) {
     CoreServices s;
-    EXPECT_EQ(ConvertUnit("5'", 2, "-1", -1, s)->power, 2);
-    EXPECT_EQ(ConvertUnit("5", 2, "-1", -1, s)->power, 0);
+    EXPECT_EQ(ConvertUnit("5'", 2, std::nullopt, std::nullopt, s).power, 2);
+    EXPECT_EQ(ConvertUnit("5", 2, std::nullopt, std::nullopt, s).power, 0);
 }
 
 TEST(Parse, OverridesReplaceUnitAndPrecisionAfterTheMasterValue) {
     CoreServices s;
-    ValueRef v = ConvertUnit("12\"", -1, "ft", -1, s);
-    EXPECT_NEAR(v->masterUnit, 12 * kIn, 1e-9);
-    EXPECT_EQ(v->valueString, "1.0'");
-    ValueRef w = ConvertUnit("15.240c", 1, "fi", 16, s);
-    EXPECT_EQ(w->valueString, "0'-6\"");
+    mixedUnitCU v = ConvertUnit("12\"", -1, Unit::Feet, std::nullopt, s);
+    EXPECT_NEAR(v.masterUnit, 12 * kIn, 1e-9);
+    EXPECT_EQ(v.valueString, "1.0'");
+    mixedUnitCU w = ConvertUnit("15.240c", 1, Unit::FeetInches, Precision::Sixteenths, s);
+    EXPECT_EQ(w.valueString, "0'-6\"");
 }
 
 TEST(Parse, MemoryRebuildFromMasterCentimetres) {
     CoreServices s;
-    ValueRef v = ConvertUnit("929.0304c", 2, "ft", 0, s);
-    EXPECT_EQ(v->valueString, "1.0' sq");
+    mixedUnitCU v = ConvertUnit("929.0304c", 2, Unit::Feet, Precision::Decimal, s);
+    EXPECT_EQ(v.valueString, "1.0' sq");
 }
 
 }  // namespace

@@ -12,11 +12,16 @@
 namespace tavrel {
 namespace {
 
-const char* const kUnits[] = {"in", "ft", "fi", "yd", "mi", "mm", "cm", "me", "km", "nu"};
-const int kFracts[] = {0, 2, 4, 8, 16, 32, 64, 100};
+const Unit kUnits[] = {Unit::Inches,     Unit::Feet,        Unit::FeetInches,  Unit::Yards,
+                       Unit::Miles,      Unit::Millimetres, Unit::Centimetres, Unit::Metres,
+                       Unit::Kilometres, Unit::Number};
+const Precision kFracts[] = {Precision::Decimal,      Precision::Halves,
+                             Precision::Quarters,     Precision::Eighths,
+                             Precision::Sixteenths,   Precision::ThirtySeconds,
+                             Precision::SixtyFourths, Precision::AnyDenominator};
 
 double factorFromMasterFor(const mixedUnitCU& v) {
-    if (v.unit == std::string("fi")) return std::pow(0.032808398950131, v.power);
+    if (v.unit == Unit::FeetInches) return std::pow(0.032808398950131, v.power);
     return factorFromMaster(v.unit, v.power);
 }
 
@@ -42,18 +47,20 @@ TEST_P(RoundTrip, DisplayTextReadsBackAsItself) {
     for (int i = 0; i < 20000 && failures < 5; ++i) {
         mixedUnitCU v;
         v.unit = kUnits[rng() % std::size(kUnits)];
-        v.power = v.unit == std::string("nu") ? 0 : static_cast<int>(1 + rng() % 3);
-        v.fractType = c.decimalOnly ? 0 : kFracts[rng() % std::size(kFracts)];
-        if (v.unit == std::string("fi") && v.fractType == 0 && !c.decimalOnly) v.fractType = 64;
+        v.power = v.unit == Unit::Number ? 0 : static_cast<int>(1 + rng() % 3);
+        v.fractType = c.decimalOnly ? Precision::Decimal : kFracts[rng() % std::size(kFracts)];
+        if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal && !c.decimalOnly)
+            v.fractType = Precision::SixtyFourths;
         const double local = std::pow(10.0, exponent(rng)) * ((rng() & 1) ? -1 : 1);
         v.masterUnit = local / factorFromMasterFor(v);
         convertGlobaltoLocalUnits(v, c.separator);
         const std::string shown = v.valueString;
-        ValueRef back = ConvertUnit(shown, -1, v.unit, v.fractType, services);
-        if (back->valueString != shown) {
+        mixedUnitCU back = ConvertUnit(shown, -1, v.unit, v.fractType, services);
+        if (back.valueString != shown) {
             ++failures;
-            ADD_FAILURE() << "shown " << shown << " read back as " << back->valueString << " (unit "
-                          << v.unit << ", power " << v.power << ", fract " << v.fractType << ")";
+            ADD_FAILURE() << "shown " << shown << " read back as " << back.valueString << " (unit "
+                          << unitCode(v.unit) << ", power " << v.power << ", fract "
+                          << precisionNumber(v.fractType) << ")";
         }
     }
 }

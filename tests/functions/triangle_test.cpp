@@ -79,17 +79,17 @@ TEST_P(Solvers, SolveTheirSideInTheRightUnit) {
     const SolverCase& c = GetParam();
     mixedUnitCU pitch, rise, run, diag;
     pitch.angle = c.solved == TriSide::pitch ? 0 : 36.87;
-    pitch.unit = "in";
+    pitch.unit = Unit::Inches;
     for (auto [leg, given] : {std::pair{&rise, c.rise}, {&run, c.run}, {&diag, c.diag}}) {
         leg->masterUnit = given.cm;
-        leg->unit = given.unit;
+        leg->unit = unitFromCode(given.unit).value();
     }
     TriangleLegs legs{pitch, rise, run, diag, c.runOrderIndex};
     ASSERT_TRUE(c.solver(legs));
     const mixedUnitCU* solved[] = {&pitch, &rise, &run, &diag};
     const mixedUnitCU& out = *solved[static_cast<int>(c.solved)];
     EXPECT_NEAR(out.masterUnit, c.cm, 1e-9);
-    EXPECT_EQ(out.unit, c.unit);
+    EXPECT_EQ(unitCode(out.unit), c.unit);
     if (c.solved == TriSide::pitch) {
         EXPECT_EQ(pitch.angle, 36.87);
     }
@@ -120,7 +120,7 @@ struct Legs : ::testing::Test {
     TriangleLegs legs{pitch, rise, run, diag, 0};
     void side(mixedUnitCU& leg, double cm, const char* unit) {
         leg.masterUnit = cm;
-        leg.unit = unit;
+        leg.unit = unitFromCode(unit).value();
     }
 };
 
@@ -133,11 +133,11 @@ TEST_F(Legs, RoundsToHundredthsHalvesAwayFromZero) {
 TEST_F(Legs, PitchFromRiseAndRunAgreesWithItsRoundedAngle) {
     side(rise, 91.44, "ft");
     side(run, 121.92, "ft");
-    pitch.unit = "in";
+    pitch.unit = Unit::Inches;
     ASSERT_TRUE(piRiRu(legs));
     EXPECT_EQ(pitch.angle, 36.87);
-    EXPECT_EQ(pitch.masterUnit, 22.86);  // 9 inches in 12
-    EXPECT_EQ(pitch.unit, "in");         // the pitch solvers leave the unit alone
+    EXPECT_EQ(pitch.masterUnit, 22.86);     // 9 inches in 12
+    EXPECT_EQ(unitCode(pitch.unit), "in");  // the pitch solvers leave the unit alone
 }
 
 TEST_F(Legs, DiagonalFromRiseAndRunIsNotRoundedAndTakesTheNewerUnit) {
@@ -146,10 +146,10 @@ TEST_F(Legs, DiagonalFromRiseAndRunIsNotRoundedAndTakesTheNewerUnit) {
     legs.runOrderIndex = 1;
     ASSERT_TRUE(diRiRu(legs));
     EXPECT_EQ(diag.masterUnit, std::sqrt(2.0));
-    EXPECT_EQ(diag.unit, "in");
+    EXPECT_EQ(unitCode(diag.unit), "in");
     TriangleLegs runLast{pitch, rise, run, diag, 2};
     ASSERT_TRUE(diRiRu(runLast));
-    EXPECT_EQ(diag.unit, "ft");
+    EXPECT_EQ(unitCode(diag.unit), "ft");
 }
 
 TEST_F(Legs, NoFiniteSideLeavesTheLegAlone) {
@@ -158,7 +158,7 @@ TEST_F(Legs, NoFiniteSideLeavesTheLegAlone) {
     side(run, 7, "me");
     EXPECT_FALSE(ruRiDi(legs));  // a diagonal shorter than the rise
     EXPECT_EQ(run.masterUnit, 7);
-    EXPECT_EQ(run.unit, "me");
+    EXPECT_EQ(unitCode(run.unit), "me");
     pitch.angle = 12;
     EXPECT_FALSE(piRiDi(legs));
     EXPECT_EQ(pitch.angle, 12);

@@ -38,13 +38,13 @@ TEST_P(PowerRules, OutcomeValueAndPower) {
     FunctionResult r;
     switch (c.fn) {
         case Fn::square:
-            r = squareOf(c.m, c.unit, c.power);
+            r = squareOf(c.m, unitFromCode(c.unit).value(), c.power);
             break;
         case Fn::root:
             r = rootOf(c.m, c.power);
             break;
         case Fn::reciprocal:
-            r = reciprocalOf(c.m, c.unit, c.power);
+            r = reciprocalOf(c.m, unitFromCode(c.unit).value(), c.power);
             break;
     }
     EXPECT_EQ(r.outcome, c.outcome);

@@ -11,9 +11,9 @@ struct TapeFixture : ::testing::Test {
     MemoryTapeSurface surface;
     Tape tape{surface, regs, stampsFrom([] { return LocalDateTime{2026, 12, 11, 14, 5, 9}; })};
 
-    void set(ValueRef& reg, const std::string& text, const std::string& unit = "nu") {
-        reg->valueString = text;
-        reg->unit = unit;
+    void set(mixedUnitCU& reg, const std::string& text, const std::string& unit = "nu") {
+        reg.valueString = text;
+        reg.unit = unitFromCode(unit).value();
     }
 };
 

@@ -77,7 +77,8 @@ TEST(Drop, OnAResultStartsANewEntryAndInsertsOperatorsAsText) {
     s.window().EditFract1.dropTextByUser("2+1'");
     EXPECT_EQ(s.window().EditFract1.text(), "2+1'");
     EXPECT_EQ(s.tapeLines(), tape);
-    EXPECT_TRUE(s.window().calculator().lastOperator.empty());  // the registers were cleared
+    EXPECT_TRUE(s.window().calculator().pendingOperator() ==
+                Operator::None);  // the registers were cleared
 }
 
 struct ContextMenu : ::testing::Test {

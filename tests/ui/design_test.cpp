@@ -76,9 +76,8 @@ TEST(Design, WindowFrame) {
 TEST(Design, HelpTagsAreVerbatim) {
     cli::Session s;
     auto& w = s.window();
-    EXPECT_EQ(
-        w.get("BBfract").helpTag(),
-        "\"/\" backslash for fraction \reg. 3/32\" note to divide use the\rforeslash \"\\\" ");
+    EXPECT_EQ(w.get("BBfract").helpTag(),
+              "\"/\" slash for fraction \reg. 3/32\" note to divide use the\rbackslash \"\\\" ");
     EXPECT_EQ(w.get("BBdiv").helpTag(), "\"\\\" divide \ror shift + \"/\"");
     EXPECT_EQ(w.get("bbtDiag").helpTag().substr(w.get("bbtDiag").helpTag().size() - 3), ".  ");
     EXPECT_EQ(w.get("BBft").helpTag(), "\" '  \" or \"f\" feet");

@@ -78,7 +78,7 @@ struct TrigWindow : ::testing::Test {
     ui::calcWin& w = s.window();
     std::string caption(const char* name) { return w.get(name).caption(); }
     bool inverse() { return w.get<ui::myBevelButtonColor>("BBinv").value(); }
-    double running() { return w.calculator().registers().runningReg->masterUnit; }
+    double running() { return w.calculator().registers().runningReg.masterUnit; }
 };
 
 TEST_F(TrigWindow, InverseModeLastsForOneInverseFunction) {

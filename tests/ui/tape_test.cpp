@@ -94,7 +94,7 @@ TEST_P(OptionClick, OnEachCharacterOfTheLine) {
             SCOPED_TRACE("column " + std::to_string(col) +
                          (way == Reenter::DoubleClick ? " by double click" : " by Option-click"));
             s.window().EditFract1.setText("77");
-            s.window().calculator().clearFlag = false;
+            s.window().calculator().markEntryStarted();
             const bool padding = col >= valueEnd && utf8::substr(line, col, 1) == " ";
             const bool enters = GetParam().value && !padding;
             const bool handled = optionClick(s, GetParam().line, col, way);
@@ -103,7 +103,7 @@ TEST_P(OptionClick, OnEachCharacterOfTheLine) {
                 EXPECT_EQ(s.window().EditFract1.text(), *GetParam().value);
                 EXPECT_EQ(s.window().Tape1.selectedText(), *GetParam().value);
                 EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
-                EXPECT_FALSE(s.window().calculator().clearFlag);  // left as it was
+                EXPECT_FALSE(s.window().calculator().resultShown());  // left as it was
             } else {
                 EXPECT_EQ(s.window().EditFract1.text(), "77");
             }

@@ -78,14 +78,14 @@ TEST(TriangleOrder, OnlyTheTwoNewestSidesAreKnown) {
     EXPECT_EQ(known(), "1010");
     s.run("{BBclear}");
     EXPECT_EQ(known(), "0000");
-    EXPECT_EQ(s.window().get<ui::bbTri>("bbtRun").leg->masterUnit, 0.0);
-    EXPECT_EQ(s.window().get<ui::bbTri>("bbtRun").leg->unit, "in");
+    EXPECT_EQ(s.window().get<ui::bbTri>("bbtRun").leg.masterUnit, 0.0);
+    EXPECT_EQ(unitCode(s.window().get<ui::bbTri>("bbtRun").leg.unit), "in");
 }
 
 TEST(TriangleLegs, TypedPitchInDegreesStoresAngleAndPitchLength) {
     cli::Session s;
     s.run("45{ptch}");
-    const mixedUnitCU& p = *s.window().get<ui::bbTri>("bbtPitch").leg;
+    const mixedUnitCU& p = s.window().get<ui::bbTri>("bbtPitch").leg;
     EXPECT_EQ(p.angle, 45.0);
     EXPECT_EQ(p.masterUnit, 30.48);
     EXPECT_EQ(p.power, 1);

@@ -109,9 +109,9 @@ TEST(UnitKeysTape, TypingAMarkDuringAnEntryWritesNothing) {
 TEST(Conversion, KeepsTheMasterValueExact) {
     cli::Session s;
     s.run("1'3 3/32=");
-    const double master = s.window().calculator().registers().runningReg->masterUnit;
+    const double master = s.window().calculator().registers().runningReg.masterUnit;
     s.run("{PMUnit=km}{PMUnit=ft-in}{PMLCD=1/2}{PMUnit=yard}");
-    EXPECT_EQ(s.window().calculator().registers().runningReg->masterUnit, master);
+    EXPECT_EQ(s.window().calculator().registers().runningReg.masterUnit, master);
 }
 
 TEST(SelfPressed, TrueOnlyWhileTheUsersChoiceIsHandled) {

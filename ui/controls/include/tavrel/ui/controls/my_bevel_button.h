@@ -20,9 +20,6 @@ class myBevelButton : public platform::BevelButton {
     // Pressed from code: down and redrawn, 100 ms handling no user event, up, myAction.
     void push();
 
-    std::int32_t origXcl = 0;  // kept for the window design; never used
-    std::int32_t origYcl = 0;
-
     std::function<void()> myAction;
     std::function<void()> myOpen;
 
