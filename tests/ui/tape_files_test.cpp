@@ -72,6 +72,29 @@ TEST_F(TapeFiles, ARestartShowsTheSavedTapeThenTheNewStamp) {
     EXPECT_TRUE(tuesday->platform().system().messages().empty());
 }
 
+// The kept tape comes back as steps: yesterday's take-off is corrected
+// today, notes and all, and the file takes the corrected lines.
+TEST_F(TapeFiles, TheKeptTapeIsCorrectedAfterARestart) {
+    auto monday = start(kMonday);
+    monday->run("2'+1'=");
+    monday->run("+3'=");
+    ASSERT_EQ(monday->window().noteTapeLine(3, "north wall"), "");
+    monday->platform().loop().runPending();
+    monday.reset();
+
+    auto tuesday = start(kTuesday);
+    ASSERT_EQ(tuesday->window().editTapeLine(3, "4'"), "");
+    const std::string corrected = kMondayStamp +
+                                  "4.0'     +  north wall\n1.0'     =\n5.0'     \u25CA\n\n"
+                                  "5.0'     +\n3.0'     =\n8.0'     \u25CA\n\n" +
+                                  kTuesdayStamp;
+    EXPECT_EQ(tape(*tuesday), corrected);
+    tuesday->platform().loop().runPending();
+    EXPECT_EQ(read(), corrected);
+    // Today's calculator did not run yesterday's steps: it starts afresh.
+    EXPECT_EQ(tuesday->window().EditFract1.text(), "");
+}
+
 struct ClearCase {
     const char* name;
     const char* keys;
