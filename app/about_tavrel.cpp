@@ -14,20 +14,20 @@ namespace tavrel::app {
 
 namespace {
 
-using Kind = ShellControlKind;
+using Kind = ui::ControlClass;
 
 constexpr platform::Color kWhite{255, 255, 255};
 
 // clang-format off
-constexpr ShellControlDesign kAboutTavrel[] = {
-    {"Rectangle1",  Kind::FilledRectangle, "",           0,   185, 337, 28, "",         0,  0},
-    {"StaticText5", Kind::Label,           "Rectangle1", 4,   188, 100, 20, "tavrel",   0,  0},
-    {"StaticText6", Kind::Label,           "Rectangle1", 114, 188, 212, 20, "version",  0,  0},
-    {"GroupBox1",   Kind::GroupBox,        "",           4,   237, 329, 20, "",         12, 0},
-    {"StaticText1", Kind::Label,           "",           10,  242, 324, 10, "",         9,  0},
-    {"StaticText4", Kind::Label,           "",           4,   158, 97,  20, "Untitled", 9,  0},
-    {"StaticText7", Kind::Label,           "",           148, 187, 183, 28, "a calculator for architecture\rand construction", 9, 0},
-    {"Canvas3",     Kind::ClickableURL,    "",           226, 216, 107, 15, "",         0,  0},
+constexpr ui::ControlDesign kAboutTavrel[] = {
+    {"Rectangle1",  Kind::FilledRectangle, "",           0,   185, 337, 28, "",         0},
+    {"StaticText5", Kind::Label,           "Rectangle1", 4,   188, 100, 20, "tavrel",   0},
+    {"StaticText6", Kind::Label,           "Rectangle1", 114, 188, 212, 20, "version",  0},
+    {"GroupBox1",   Kind::GroupBox,        "",           4,   237, 329, 20, "",         12},
+    {"StaticText1", Kind::Label,           "",           10,  242, 324, 10, "",         9},
+    {"StaticText4", Kind::Label,           "",           4,   158, 97,  20, "Untitled", 9},
+    {"StaticText7", Kind::Label,           "",           148, 187, 183, 28, "a calculator for architecture\rand construction", 9},
+    {"Canvas3",     Kind::ClickableURL,    "",           226, 216, 107, 15, "",         0},
 };
 // clang-format on
 

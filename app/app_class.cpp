@@ -185,11 +185,11 @@ void AppClass::Event_EnableMenuItems() {
     if (platform::MenuItem* about = aboutItem_.get(app_.menuBar())) about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
     // Undo and Redo say what they undo: an edit, a note or a cleared tape.
-    if (platform::MenuItem* undo = app_.menuBar().findItem("EditUndo")) {
+    if (platform::MenuItem* undo = undoItem_.get(app_.menuBar())) {
         undo->setEnabled(calcWin_->canUndoTape());
         undo->setCaption(calcWin_->undoCaption());
     }
-    if (platform::MenuItem* redo = app_.menuBar().findItem("EditRedo")) {
+    if (platform::MenuItem* redo = redoItem_.get(app_.menuBar())) {
         redo->setEnabled(calcWin_->canRedoTape());
         redo->setCaption(calcWin_->redoCaption());
     }

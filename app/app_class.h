@@ -81,6 +81,8 @@ class AppClass {
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Transparency> transparency_;
     platform::MenuItemRef aboutItem_{"AppleAboutTavrel"};
+    platform::MenuItemRef undoItem_{"EditUndo"};
+    platform::MenuItemRef redoItem_{"EditRedo"};
 };
 
 }  // namespace tavrel::app

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/help_text.h"
+#include "ui/window_design.h"
 
 namespace tavrel::app {
 
@@ -49,7 +50,7 @@ helpWindow::helpWindow(platform::Application& app)
     EditField1.setTextSize(10);
     // Fixed width, so the manual's tables stand in columns; the window is
     // wide enough for their longest lines.
-    EditField1.setTextFont("monaco");
+    EditField1.setTextFont(ui::frameworkFont("monaco"));
     EditField1.setText(reflowed(manualText()));
     EditField1.setSelection(0, 0);  // open at the top
     // All four edges of the text follow the window.

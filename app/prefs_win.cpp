@@ -14,25 +14,25 @@ namespace tavrel::app {
 
 namespace {
 
-using Kind = ShellControlKind;
+using Kind = ui::ControlClass;
 
 constexpr int kLevelMin = 10;
 constexpr int kLevelMax = 100;
 constexpr int kLevelDesign = 75;
 
 // clang-format off
-constexpr ShellControlDesign kPrefsWin[] = {
-    {"GroupBox1",    Kind::GroupBox,    "",          8,   107, 206, 152, "transparency",              0,  0},
-    {"trans",        Kind::Slider,      "GroupBox1", 16,  216, 142, 16,  "",                          0,  0},
-    {"rbTrans",      Kind::RadioButton, "GroupBox1", 16,  158, 142, 20,  "always transparent",        0,  2},
-    {"rbTrans",      Kind::RadioButton, "GroupBox1", 16,  180, 194, 20,  "transparent by mouse over", 0,  3},
-    {"rbTrans",      Kind::RadioButton, "GroupBox1", 16,  135, 142, 20,  "no transparency",           0,  1},
-    {"transPercent", Kind::Label,       "GroupBox1", 163, 212, 38,  20,  "100%",                      0,  0},
-    {"bypassSplash", Kind::CheckBox,    "",          15,  48,  186, 25,  "bypass splash screen",      10, 0},
-    {"checkUpdate",  Kind::CheckBox,    "",          15,  26,  186, 25,  "check for updates weekly",  10, 0},
-    {"keepTape",     Kind::CheckBox,    "",          15,  73,  186, 25,  "Keep the tape between runs", 10, 0},
-    {"PushButton1",  Kind::PushButton,  "",          134, 266, 80,  20,  "OK",                        0,  0},
-    {"GroupBox2",    Kind::GroupBox,    "",          8,   8,   206, 92,  "general",                   0,  0},
+constexpr ui::ControlDesign kPrefsWin[] = {
+    {"GroupBox1",    Kind::GroupBox,    "",          8,   107, 206, 152, "transparency",              0},
+    {"trans",        Kind::Slider,      "GroupBox1", 16,  216, 142, 16,  "",                          0},
+    {"rbTrans",      Kind::RadioButton, "GroupBox1", 16,  158, 142, 20,  "always transparent",        0, {}, "", "", "", -1, 0, "", 2},
+    {"rbTrans",      Kind::RadioButton, "GroupBox1", 16,  180, 194, 20,  "transparent by mouse over", 0, {}, "", "", "", -1, 0, "", 3},
+    {"rbTrans",      Kind::RadioButton, "GroupBox1", 16,  135, 142, 20,  "no transparency",           0, {}, "", "", "", -1, 0, "", 1},
+    {"transPercent", Kind::Label,       "GroupBox1", 163, 212, 38,  20,  "100%",                      0},
+    {"bypassSplash", Kind::CheckBox,    "",          15,  48,  186, 25,  "bypass splash screen",      10},
+    {"checkUpdate",  Kind::CheckBox,    "",          15,  26,  186, 25,  "check for updates weekly",  10},
+    {"keepTape",     Kind::CheckBox,    "",          15,  73,  186, 25,  "Keep the tape between runs", 10},
+    {"PushButton1",  Kind::PushButton,  "",          134, 266, 80,  20,  "OK",                        0},
+    {"GroupBox2",    Kind::GroupBox,    "",          8,   8,   206, 92,  "general",                   0},
 };
 // clang-format on
 

@@ -6,6 +6,9 @@
 
 namespace tavrel::app {
 
+// The program's name (its folders, its message boxes) and its desktop entry's id.
+inline constexpr std::string_view kProductName = "tavrel";
+inline constexpr std::string_view kDesktopId = "org.tavrel.tavrel";
 inline constexpr std::string_view kUpdateHost = "www.tavrel.org";
 inline constexpr std::string_view kVersionFilePath = "/tavrel/versionMac.txt";
 inline constexpr std::string_view kSitePath = "/tavrel/";

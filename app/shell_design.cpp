@@ -3,6 +3,7 @@
 #include "app/shell_design.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 
 using platform::Control;
 using platform::Window;
-using Kind = ShellControlKind;
+using Kind = ui::ControlClass;
 
 // Clicks on a passive control (label, box) belong to the window behind it.
 template <class Base>
@@ -37,23 +38,22 @@ platform::Rect unite(const platform::Rect& a, const platform::Rect& b) {
     return {left, top, right - left, bottom - top};
 }
 
-Control& create(Window& w, const ShellControlDesign& d,
-                std::span<const ShellControlDesign> design) {
+Control& create(Window& w, const ui::ControlDesign& d, std::span<const ui::ControlDesign> design) {
     const std::string name(d.name);
-    switch (d.kind) {
+    switch (d.cls) {
         case Kind::GroupBox:
             return w.add<PassesClicks<platform::GroupBox>>(name);
         case Kind::Slider:
             return w.add<platform::Slider>(name);
         case Kind::RadioButton: {
             auto& group = w.add<platform::RadioGroup>(name);
-            std::vector<const ShellControlDesign*> rows;
+            std::vector<const ui::ControlDesign*> rows;
             for (const auto& r : design)
                 if (r.name == d.name) rows.push_back(&r);
-            std::ranges::sort(rows, {}, &ShellControlDesign::index);
+            std::ranges::sort(rows, {}, &ui::ControlDesign::index);
             platform::Rect all = {rows.front()->left, rows.front()->top, 0, 0};
             for (const auto* r : rows) {
-                group.addButton(std::string(r->text), {r->left, r->top, r->width, r->height});
+                group.addButton(std::string(r->caption), {r->left, r->top, r->width, r->height});
                 all = unite(all, {r->left, r->top, r->width, r->height});
             }
             // The group covers its buttons, so a click finds the one under it.
@@ -62,7 +62,7 @@ Control& create(Window& w, const ShellControlDesign& d,
         }
         case Kind::Label: {
             auto& label = w.add<PassesClicks<platform::Label>>(name);
-            label.setText(std::string(d.text));
+            label.setText(std::string(d.caption));
             return label;
         }
         case Kind::CheckBox:
@@ -77,19 +77,24 @@ Control& create(Window& w, const ShellControlDesign& d,
             return w.add<ClickableURL>(name);
         case Kind::TextArea:
             return w.add<platform::TextArea>(name);
+        default:
+            break;
     }
-    throw std::logic_error("unknown control kind");
+    throw std::logic_error("a calculator control in a shell window's design: " + name);
 }
 
 }  // namespace
 
-void buildControls(Window& window, std::span<const ShellControlDesign> design) {
+void buildControls(Window& window, std::span<const ui::ControlDesign> design) {
     for (const auto& d : design) {
-        if (d.kind == Kind::RadioButton && window.find(d.name) != nullptr) continue;
+        if (d.cls == Kind::RadioButton && window.find(d.name) != nullptr) continue;
         Control& c = create(window, d, design);
-        if (d.kind != Kind::RadioButton) c.setBounds(d.left, d.top, d.width, d.height);
-        if (d.kind != Kind::Label && !d.text.empty()) c.setCaption(std::string(d.text));
+        if (d.cls != Kind::RadioButton) c.setBounds(d.left, d.top, d.width, d.height);
+        if (d.cls != Kind::Label && !d.caption.empty()) c.setCaption(std::string(d.caption));
         if (d.textSize != 0) c.setTextSize(d.textSize);
+        if (!d.font.empty()) c.setTextFont(ui::frameworkFont(d.font));
+        if (!d.helpTag.empty()) c.setHelpTag(std::string(d.helpTag));
+        if (d.style.hidden) c.setVisible(false);
         if (!d.parent.empty()) c.setParent(&window.get(d.parent));
     }
 }

@@ -18,14 +18,14 @@ namespace tavrel::app {
 
 namespace {
 
-using Kind = ShellControlKind;
+using Kind = ui::ControlClass;
 
 // clang-format off
-constexpr ShellControlDesign kWinVersionCheck[] = {
-    {"ProgressWheel1", Kind::ProgressWheel, "", 96,  82, 16,  16, "",          0, 0},
-    {"StaticText1",    Kind::Label,         "", 10,  14, 190, 55, "\rchecking for new version.", 0, 0},
-    {"PBmoreinfo",     Kind::PushButton,    "", 120, 79, 80,  20, "More Info", 0, 0},
-    {"PBcancel",       Kind::PushButton,    "", 9,   79, 80,  20, "Cancel",    0, 0},
+constexpr ui::ControlDesign kWinVersionCheck[] = {
+    {"ProgressWheel1", Kind::ProgressWheel, "", 96,  82, 16,  16, "",          0},
+    {"StaticText1",    Kind::Label,         "", 10,  14, 190, 55, "\rchecking for new version.", 0},
+    {"PBmoreinfo",     Kind::PushButton,    "", 120, 79, 80,  20, "More Info", 0},
+    {"PBcancel",       Kind::PushButton,    "", 9,   79, 80,  20, "Cancel",    0},
 };
 // clang-format on
 

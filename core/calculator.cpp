@@ -183,12 +183,20 @@ void Calculator::divisionKey() {
     operatorStep(Operator::Divide);
 }
 
+bool displayTextRuleChanges(std::string_view text, char decimalSeparator, DisplayOrigin origin) {
+    if (text.empty()) return false;
+    if (origin == DisplayOrigin::Result && text.size() == 3 && text[0] == '0' &&
+        text[1] == decimalSeparator && text[2] == '0')
+        return true;
+    return text.back() == '@' || text.back() == '#';
+}
+
 std::string displayTextRule(const std::string& text, char decimalSeparator, DisplayOrigin origin) {
+    if (!displayTextRuleChanges(text, decimalSeparator, origin)) return text;
     std::string s = text;
     if (origin == DisplayOrigin::Result && s == std::string{'0', decimalSeparator, '0'}) s.clear();
     if (s.empty()) return s;
     const char last = s.back();
-    if (last != '@' && last != '#') return s;
     const bool spaceBefore = s.size() >= 2 && s[s.size() - 2] == ' ';
     for (const char* mark : {" sq", " cu"})
         for (auto at = s.find(mark); at != std::string::npos; at = s.find(mark)) s.erase(at, 3);

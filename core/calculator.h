@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core_services.h"
@@ -129,6 +130,10 @@ enum class DisplayOrigin { Entry, Result };
 // result in decimal form shows empty (a typed "0.0" stays: it may go on to
 // "0.05"), "@" and "#" become the area and volume marks.
 std::string displayTextRule(const std::string& text, char decimalSeparator,
+                            DisplayOrigin origin = DisplayOrigin::Result);
+// Whether the rule would change the text: most texts it leaves as they are,
+// and the display asks on every key.
+bool displayTextRuleChanges(std::string_view text, char decimalSeparator,
                             DisplayOrigin origin = DisplayOrigin::Result);
 
 }  // namespace tavrel

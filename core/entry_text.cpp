@@ -5,7 +5,9 @@
 #include "entry_text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 #include "convert_unit.h"
@@ -88,7 +90,7 @@ struct Token {
     int power = 0;          // Power
 };
 
-char lowerAscii(char c) {
+constexpr char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -133,6 +135,18 @@ std::string_view trimmed(std::string_view t) {
     }
 }
 
+// For each first byte (letters lower-cased), the spellings that start with
+// it, as bits of their places in kSpellings: a unit is found without a walk
+// of the whole table.
+constexpr auto kSpellingsStartingWith = [] {
+    static_assert(kSpellings.size() <= 64);
+    std::array<std::uint64_t, 256> index{};
+    for (std::size_t i = 0; i < kSpellings.size(); ++i)
+        index[static_cast<unsigned char>(lowerAscii(kSpellings[i].text.front()))] |=
+            std::uint64_t{1} << i;
+    return index;
+}();
+
 // The longest spelling at `t` ("mm" before "m", "inch" before "in").
 const Spelling* spellingAt(std::string_view t) {
     const char c = t.front();
@@ -141,8 +155,9 @@ const Spelling* spellingAt(std::string_view t) {
     if (!isLetter(c) && c != '\'' && c != '"' && static_cast<unsigned char>(c) != 0xE2)
         return nullptr;
     const Spelling* best = nullptr;
-    for (const Spelling& s : kSpellings) {
-        if (lowerAscii(s.text.front()) != lowerAscii(c)) continue;
+    for (std::uint64_t m = kSpellingsStartingWith[static_cast<unsigned char>(lowerAscii(c))];
+         m != 0; m &= m - 1) {
+        const Spelling& s = kSpellings[static_cast<std::size_t>(std::countr_zero(m))];
         if (!startsWith(t, s.text, s.anyCase)) continue;
         if (best == nullptr || s.text.size() > best->text.size()) best = &s;
     }
@@ -309,7 +324,7 @@ class QuantityReader {
             a.whole = first;
             ++at_;
         }
-        return !a.fraction() || numberOf(a.denominator) != 0;
+        return !a.fraction() || a.denominator.find_first_of("123456789") != std::string_view::npos;
     }
 
     const std::vector<Token>& t_;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/app_class.h"
+#include "app/product.h"
 #include "tavrel/platform/application.h"
 #include "tavrel/platform/qt/run.h"
 #include "tavrel/platform/quit_signals.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         }
     }
     tavrel::platform::qt::RunOptions options;
+    options.platform.productName = tavrel::app::kProductName;
+    options.platform.desktopFileName = tavrel::app::kDesktopId;
     // Set only by the start-up benchmark (bench/qt), which times the run to
     // the first painted window in this very program.
     options.quitAfterFirstPaint = std::getenv(kFirstPaintProbe) != nullptr;

@@ -291,10 +291,9 @@ void calcWin::showResult(const std::string& text) {
 }
 
 void calcWin::EditFract1_TextChange() {
-    const std::string rule =
-        displayTextRule(EditFract1.text(), core_.decimalSeparator,
-                        showingResult_ ? DisplayOrigin::Result : DisplayOrigin::Entry);
-    if (rule != EditFract1.text()) EditFract1.setText(rule);
+    const DisplayOrigin origin = showingResult_ ? DisplayOrigin::Result : DisplayOrigin::Entry;
+    if (displayTextRuleChanges(EditFract1.text(), core_.decimalSeparator, origin))
+        EditFract1.setText(displayTextRule(EditFract1.text(), core_.decimalSeparator, origin));
     EditFract1.setSelStart(EditFract1.length());
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 struct UnitMenuRow {
     std::string_view item;
-    std::string_view code;  // the running value's unit that checks it
+    Unit unit;  // the running value's unit that checks it
 };
 struct LcdMenuRow {
     std::string_view item;
@@ -23,15 +23,15 @@ struct LcdMenuRow {
 
 // clang-format off
 constexpr std::array<UnitMenuRow, 9> kUnitMenu{{
-    {"UnitInches",      "in"},
-    {"UnitFeet",        "ft"},
-    {"UnitFootInch",    "fi"},
-    {"UnitYards",       "yd"},
-    {"UnitMiles",       "mi"},
-    {"UnitMillimeters", "mm"},
-    {"UnitCentimeters", "cm"},
-    {"UnitMeters",      "me"},
-    {"UnitKilometers",  "km"},
+    {"UnitInches",      Unit::Inches},
+    {"UnitFeet",        Unit::Feet},
+    {"UnitFootInch",    Unit::FeetInches},
+    {"UnitYards",       Unit::Yards},
+    {"UnitMiles",       Unit::Miles},
+    {"UnitMillimeters", Unit::Millimetres},
+    {"UnitCentimeters", Unit::Centimetres},
+    {"UnitMeters",      Unit::Metres},
+    {"UnitKilometers",  Unit::Kilometres},
 }};
 constexpr std::array<LcdMenuRow, 8> kLcdMenu{{
     {"LCD1_2",     Precision::Halves},
@@ -114,7 +114,7 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
     for (std::size_t i = 0; i < kUnitMenu.size(); ++i) {
         if (platform::MenuItem* item = unitItems_[i].get(bar)) {
             item->setEnabled(PMUnit.enabled());
-            item->setChecked(unitFromCode(kUnitMenu[i].code) == r.unit);
+            item->setChecked(kUnitMenu[i].unit == r.unit);
         }
     }
     if (&bar == &app().menuBar())

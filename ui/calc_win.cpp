@@ -4,6 +4,8 @@
 // triangle keys onto their places and start the tape.
 #include "ui/calc_win.h"
 
+#include <stdexcept>
+
 #include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/contextual_menu.h"
 #include "tavrel/platform/graphics.h"
@@ -68,6 +70,7 @@ calcWin::calcWin(platform::Application& app, TapeKeeping keeping)
 calcWin& calcWin::buildFromDesign() {
     const WindowDesign& w = calcWinWindow();
     setTitle(std::string(w.title));
+    setSpokenCaptions(spokenCaptions());
     setSize(w.width, w.height);
     setMinimumSize(w.minWidth, w.minHeight);
     setMaximumSize(w.maxWidth, w.maxHeight);
@@ -126,13 +129,15 @@ calcWin& calcWin::buildFromDesign() {
             case ControlClass::Timer:
                 c = &add<platform::Timer>(name);
                 break;
+            default:
+                throw std::logic_error("a shell control in the calculator's design: " + name);
         }
         if (!d.parent.empty()) c->setParent(&get(d.parent));
         if (!d.style.noPosition) c->setBounds(d.left, d.top, d.width, d.height);
         c->setCaption(std::string(d.caption));
         c->setHelpTag(std::string(d.helpTag));
         if (d.textSize > 0) c->setTextSize(d.textSize);
-        if (!d.font.empty()) c->setTextFont(std::string(d.font));
+        if (!d.font.empty()) c->setTextFont(frameworkFont(d.font));
         c->setBold(d.style.bold);
         c->setItalic(d.style.italic);
         if (d.style.hidden) c->setVisible(false);

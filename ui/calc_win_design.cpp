@@ -1,7 +1,10 @@
 // The calculator window as data. Help tags are verbatim: mind the trailing
 // spaces and the carriage returns (\r).
 #include <array>
+#include <string>
+#include <utility>
 
+#include "tavrel/platform/menu.h"
 #include "window_design.h"
 
 namespace tavrel::ui {
@@ -88,7 +91,49 @@ constexpr auto kCalcWinControls = std::to_array<ControlDesign>({
 });
 // clang-format on
 
+// What a screen reader says for the keys' symbol and abbreviated captions.
+// clang-format off
+constexpr std::array<platform::SpokenCaption, 16> kSpokenCaptions{{
+    {"+",      "plus"},
+    {"-",      "minus"},
+    {"x",      "multiply"},
+    {"*",      "multiply"},
+    {"\u00D7", "multiply"},
+    {"\u00F7", "divide"},
+    {"/",      "fraction bar"},
+    {"=",      "equals"},
+    {".",      "decimal point"},
+    {",",      "decimal comma"},
+    {"\u221A", "square root"},
+    {"x^2",    "square"},
+    {"+/-",    "change sign"},
+    {"CLR",    "clear"},
+    {"DEL",    "delete"},
+    {"MEM",    "memory"},
+}};
+// clang-format on
+
+// The design's faces, named as the window was first drawn, and the font each
+// asks the framework for: the monospaced face, or the system's (empty).
+// clang-format off
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kFaces{{
+    {"monaco",   platform::kMonospaceFont},
+    {"charcoal", ""},
+    {"system",   ""},
+}};
+// clang-format on
+
 }  // namespace
+
+std::span<const platform::SpokenCaption> spokenCaptions() {
+    return kSpokenCaptions;
+}
+
+std::string frameworkFont(std::string_view designFace) {
+    for (const auto& [face, font] : kFaces)
+        if (platform::equalsIgnoringCase(face, designFace)) return std::string(font);
+    return std::string(designFace);
+}
 
 const WindowDesign& calcWinWindow() {
     return kCalcWin;

@@ -10,6 +10,7 @@
 #include "builder/result_format.h"
 #include "tavrel/platform/group_box.h"
 #include "tavrel/platform/utf8.h"
+#include "ui/window_design.h"
 
 namespace tavrel::ui {
 namespace {
@@ -74,6 +75,7 @@ toolsWin::toolsWin(platform::Application& app, calcWin& calculator)
       LBerror((build(), get<platform::Label>("LBerror"))),
       LBchecks(get<platform::Label>("LBchecks")),
       PBrecord(get<platform::PushButton>("PBrecord")) {
+    setSpokenCaptions(spokenCaptions());
     PBrecord.onAction = [this] { recordOnTape(); };
     // A form: its fields keep Ctrl+A, C, X, V and Z for themselves.
     setFieldsKeepEditingKeys(true);

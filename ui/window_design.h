@@ -1,11 +1,15 @@
-// The windows' design tables: every control with its class, parent,
-// position, size, caption, text size, design values and help tag, declared
-// once as data. Window builders walk these tables to create the controls.
+// The windows' design tables, one format for every window: each control with
+// its class, parent, position, size, caption, text size, design values and
+// help tag, declared once as data. Window builders walk these tables to
+// create the controls; the shell windows' rows stop after the text size.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "tavrel/platform/window.h"
 
 namespace tavrel::ui {
 
@@ -25,6 +29,16 @@ enum class ControlClass {
     myWigit,
     myWigit1,
     Timer,
+    // The shell windows' plain controls.
+    Slider,
+    RadioButton,
+    Label,
+    CheckBox,
+    PushButton,
+    ProgressWheel,
+    FilledRectangle,
+    ClickableURL,
+    TextArea,
 };
 
 // Design values; field order is the order the table writes them in.
@@ -56,15 +70,18 @@ struct ControlDesign {
     ControlClass cls;
     std::string_view parent;  // empty: the window itself
     int left, top, width, height;
-    std::string_view caption;
-    int textSize;  // 0: the framework's default
-    DesignStyle style;
-    std::string_view font;
-    std::string_view movedOnto;    // moved at open onto this control's place
-    std::string_view openCaption;  // caption given at open
-    std::int64_t background;       // 0xRRGGBB, -1 for none
-    int periodMs;                  // timers
-    std::string_view helpTag;
+    std::string_view caption;  // a label's text; a radio button's caption
+    int textSize;              // 0: the framework's default
+    DesignStyle style{};
+    std::string_view font{};
+    std::string_view movedOnto{};    // moved at open onto this control's place
+    std::string_view openCaption{};  // caption given at open
+    std::int64_t background = -1;    // 0xRRGGBB, -1 for none
+    int periodMs = 0;                // timers
+    std::string_view helpTag{};
+    // Radio buttons of one group share a name: the group is made at the first
+    // of its rows and takes every button of that name in this order.
+    int index = 0;
 };
 
 struct WindowDesign {
@@ -79,5 +96,9 @@ struct WindowDesign {
 const WindowDesign& calcWinWindow();
 std::span<const ControlDesign> calcWinDesign();
 const ControlDesign* findDesign(std::string_view name);
+// The words screen readers say for the keys' symbol captions.
+std::span<const platform::SpokenCaption> spokenCaptions();
+// The font the framework is asked for where a design names a face.
+std::string frameworkFont(std::string_view designFace);
 
 }  // namespace tavrel::ui

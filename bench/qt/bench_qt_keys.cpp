@@ -28,7 +28,7 @@ void typedDigit(benchmark::State& state) {
             win->EditFract1.setText(std::string());
             state.ResumeTiming();
         }
-        const int before = display->text().size();
+        const qsizetype before = display->text().size();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
         QApplication::sendEvent(display, &key);
         if (display->text().size() != before + 1) state.SkipWithError("the key did not show");

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/safe_file.h"
 #include "tavrel/platform/headless/headless_event_loop.h"
 #include "tavrel/platform/window.h"
 
@@ -31,62 +30,6 @@ std::string HeadlessLocale::longTime(const DateTime& when) const {
     std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", hour12, when.minute, when.second,
                   when.hour < 12 ? "AM" : "PM");
     return buf;
-}
-
-bool HeadlessFiles::exists(const fs::path& file) const {
-    std::error_code ec;
-    return fs::exists(file, ec);
-}
-
-std::optional<std::vector<std::string>> HeadlessFiles::readLines(const fs::path& file) const {
-    std::string error;
-    auto in = files::openRegular(file, files::Access::Read, error);
-    if (!in) return std::nullopt;
-    auto all = files::readHead(in->fd(), kMaxReadBytes, error);
-    if (!all) return std::nullopt;
-    // A line cut by the limit is no line.
-    const bool cut = all->size() == kMaxReadBytes;
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < all->size(); ++i) {
-        char c = (*all)[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < all->size() && (*all)[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty() && !cut) lines.push_back(std::move(line));
-    return lines;
-}
-
-bool HeadlessFiles::writeLines(const fs::path& file, const std::vector<std::string>& lines) {
-    // A unique file beside the target, flushed and renamed over it: a failed
-    // write never leaves a half-written file, and a link stays a link.
-    std::string text;
-    for (const auto& l : lines) {
-        text += l;
-        text += '\n';
-    }
-    std::string error;
-    return files::replaceContents(file, text, error);
-}
-
-bool HeadlessFiles::remove(const fs::path& file) {
-    std::error_code ec;
-    typeCodes_.erase(file);
-    return fs::remove(file, ec);
-}
-
-void HeadlessFiles::setTypeCode(const fs::path& file, const std::string& code) {
-    typeCodes_[file] = code;
-}
-
-std::string HeadlessFiles::typeCode(const fs::path& file) const {
-    auto it = typeCodes_.find(file);
-    return it == typeCodes_.end() ? std::string() : it->second;
 }
 
 HeadlessDesktop::HeadlessDesktop() {

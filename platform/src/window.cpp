@@ -262,6 +262,12 @@ bool Window::mouseDown(int x, int y, Modifiers modifiers, bool contextual) {
     });
 }
 
+std::string_view Window::spokenCaption(std::string_view caption) const {
+    for (const SpokenCaption& row : spokenCaptions_)
+        if (row.caption == caption) return row.spoken;
+    return caption;
+}
+
 bool Window::keepsEditingKey(const KeyEvent& key) const {
     if (!fieldsKeepEditingKeys_ || !(key.modifiers.command || key.modifiers.control) ||
         key.modifiers.option || key.text.size() != 1)

@@ -251,7 +251,8 @@ TEST(HelpWindowTest, TextFollowsTheWindowAndTheCloseBoxDestroysIt) {
     EXPECT_FALSE(again.isClosed());
     EXPECT_TRUE(again.visible());
     EXPECT_EQ(again.width(), 540);
-    EXPECT_EQ(again.EditField1.textFont(), "monaco") << "the fixed-width face: tables in columns";
+    EXPECT_EQ(again.EditField1.textFont(), platform::kMonospaceFont)
+        << "the fixed-width face: tables in columns";
 }
 
 }  // namespace

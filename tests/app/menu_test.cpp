@@ -47,7 +47,10 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
               (std::vector<std::string>{"tavrel Help", "-", "tavrel website", "Check for update",
                                         "Minimize to dock", "-", "&About tavrel", "Preferences...",
                                         "-", "Tape", "Minimize"}));
-    EXPECT_EQ(captions(*bar.findMenu("Tools")), ui::toolsMenuRows());
+    EXPECT_EQ(captions(*bar.findMenu("Tools")),
+              (std::vector<std::string>{"Stairs", "Common rafter", "Hip and jacks", "Square-up",
+                                        "Concrete", "Board feet", "Rake wall", "Roof area", "Arc",
+                                        "Crown molding", "Layout"}));
     EXPECT_EQ(bar.findMenu("Tools")->itemCount(), 11u);
     EXPECT_EQ(bar.findMenu("Tools")->item(0).name(), "ToolsStairs");
     EXPECT_EQ(bar.findMenu("Tools")->item(10).name(), "ToolsLayout");
@@ -468,7 +471,7 @@ TEST(Commands, EveryToolsItemShowsTheOneToolsWindowOnItsTool) {
     f.start();
     f.app.requestMenuEnabling();
     const auto items = toolsMenuItems();
-    ASSERT_EQ(items.size(), ui::toolsMenuRows().size());
+    ASSERT_EQ(items.size(), 11u);
     ui::toolsWin* first = nullptr;
     for (std::size_t row = 0; row < items.size(); ++row) {
         SCOPED_TRACE(items[row].item);

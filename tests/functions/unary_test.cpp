@@ -1,14 +1,12 @@
-// The power rules of square, root and reciprocal, and the refusal of results
-// without a finite value.
+// The power rules of square, root and reciprocal, the refusal of results
+// without a finite value, and the trigonometric keys' angle constant.
 #include "functions/unary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 
-#include "functions/rad_dec.h"
 #include "functions/trig.h"
 
 namespace tavrel {
@@ -75,13 +73,47 @@ INSTANTIATE_TEST_SUITE_P(Functions, PowerRules, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(RadDec, TheProgramsOwnConstantsNotPi) {
-    EXPECT_EQ(radToDec(1), 57.29575496);
-    EXPECT_EQ(decToRad(1), 0.017453299999243086);
-    EXPECT_NE(decToRad(180), std::numbers::pi);
-    // The factor is the double nearest to the reciprocal of the degrees per radian.
-    EXPECT_EQ(decToRad(1), 1 / 57.29575496);
+// Angles convert with 57.29575496 degrees per radian, the calculator's
+// published constant, not pi/180: its sine of 30 degrees has always been
+// 0.5000001943, and users compare figures with work done on it. Expected
+// values are worked out apart from the code, from that constant alone.
+struct AngleCase {
+    const char* name;
+    TrigFunction fn;
+    bool inverse;
+    double x;
+    double expected;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class Angles : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(Angles, ConvertWithTheCalculatorsOwnConstant) {
+    const AngleCase& c = GetParam();
+    const double got = applyTrig(c.fn, c.inverse, c.x);
+    EXPECT_NEAR(got, c.expected, std::fabs(c.expected) * 1e-12 + 1e-15);
+}
+
+constexpr auto sinF = TrigFunction::sin;
+constexpr auto cosF = TrigFunction::cos;
+constexpr auto tanF = TrigFunction::tan;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Functions, Angles, ::testing::Values(
+    AngleCase{"SineOf30",             sinF, false, 30,  0.500000194317896},
+    AngleCase{"CosineOf60",           cosF, false, 60,  0.49999961136413246},
+    AngleCase{"TangentOf45",          tanF, false, 45,  1.0000006731372078},
+    AngleCase{"CosineOf90NotZero",    cosF, false, 90,  -6.731369812049704e-07},
+    AngleCase{"TangentOf90IsFinite",  tanF, false, 90,  -1485581.7284168394},
+    AngleCase{"ArcSineOfHalf",        sinF, true,  0.5, 29.99998714403616},
+    AngleCase{"ArcCosineOfHalf",      cosF, true,  0.5, 59.99997428807232},
+    AngleCase{"ArcTangentOf1",        tanF, true,  1,   44.99998071605423},
+    AngleCase{"ArcSineOf1",           sinF, true,  1,   89.99996143210846}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Trig, SnapsOnlyStrictlyWithinATenThousandth) {
     EXPECT_EQ(snapToWhole(29.99999), 30.0);

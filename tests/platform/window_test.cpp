@@ -1,6 +1,8 @@
 // Windows: control lookup, key and mouse delivery, focus, activation, close.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "fixture.h"
 
 namespace tavrel::platform {
@@ -31,6 +33,20 @@ TEST_F(WindowTest, FindIsTypedAndIgnoresCase) {
     group.setVisible(false);
     EXPECT_TRUE(field.visible());
     EXPECT_FALSE(field.isShown());
+}
+
+// A window's spoken captions are whole captions: "x^2" is "square", but a
+// caption that merely contains a symbol ("x^2 key", "+/") is said as written.
+TEST_F(WindowTest, SpokenCaptionsReplaceOnlyWholeCaptionsOfTheirOwnWindow) {
+    static constexpr std::array<SpokenCaption, 2> kWords{{{"x^2", "square"}, {"+", "plus"}}};
+    window.setSpokenCaptions(kWords);
+    EXPECT_EQ(window.spokenCaption("x^2"), "square");
+    EXPECT_EQ(window.spokenCaption("+"), "plus");
+    EXPECT_EQ(window.spokenCaption("x^2 key"), "x^2 key");
+    EXPECT_EQ(window.spokenCaption("+/"), "+/");
+    EXPECT_EQ(window.spokenCaption(""), "");
+    Window other(app, "other");
+    EXPECT_EQ(other.spokenCaption("+"), "+") << "a window without words says its captions";
 }
 
 TEST_F(WindowTest, KeyWithoutFocusGoesToTheWindowHandler) {

@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "app/app_class.h"
+#include "app/product.h"
 #include "tavrel/platform/application.h"
 #include "tavrel/platform/qt/qt_platform.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir scratch;
     tavrel::platform::qt::QtOptions options;
+    options.productName = tavrel::app::kProductName;
     options.preferencesFolder = scratch.filePath(QStringLiteral("config")).toStdString();
     options.dataFolder = scratch.filePath(QStringLiteral("data")).toStdString();
     std::filesystem::create_directories(*options.preferencesFolder);

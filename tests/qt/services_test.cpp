@@ -211,7 +211,8 @@ TEST(Printing, StyledTextToPdfFillsPages) {
     platform::PageSetup setup;
     std::string text;
     for (int i = 0; i < 150; ++i) text += std::to_string(i) + "'-6 1/2\"     +\r";
-    platform::StyledText styled(text, platform::TextStyle{"monaco", 9}, platform::Alignment::Right);
+    platform::StyledText styled(text, platform::TextStyle{std::string(platform::kMonospaceFont), 9},
+                                platform::Alignment::Right);
     int pages = 0;
     {
         auto surface = p.printing().printDialog(setup);

@@ -1,69 +1,135 @@
-// The window built from its design table, checked against places, captions
-// and help tags written down apart from it, after the open handlers ran.
+// The window built from its design table: its layout checked for what a user
+// would see as a fault in every state the keys reach (keys covering keys,
+// controls outside their box), names that find one control each, and the
+// texts and open handlers written down apart from the table.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "session.h"
+#include "tavrel/platform/graphics.h"
+#include "tavrel/platform/menu.h"
 #include "ui/window_design.h"
 
 namespace tavrel {
 namespace {
 
-// A few controls at places written down here, apart from the design table:
-// a wrong row in the table, or a builder that misplaces, renames or
-// re-parents a control, shows here. Places are after the open handlers ran.
-struct Placed {
+// The window as the user can see it, in each state the keys can put it in.
+// Keys that share a place (a metric key over its English twin) lie exactly on
+// each other, the one made later on top; controls not in use are parked wholly
+// outside the window. So whatever the design table says: no key is partly
+// covered by another, no control is cut by the window's edge or lies outside
+// the box it sits in.
+struct LayoutState {
     const char* name;
-    const char* parent;
-    int left, top, width, height;
-    const char* caption;
-    bool visible;
+    const char* keys;  // typed after the window opened
 };
 
-void PrintTo(const Placed& p, std::ostream* os) {
-    *os << p.name << " at (" << p.left << ", " << p.top << ") " << p.width << "x" << p.height
-        << " \"" << p.caption << "\"";
+void PrintTo(const LayoutState& s, std::ostream* os) {
+    *os << s.name;
 }
 
-class DesignPlaces : public ::testing::TestWithParam<Placed> {};
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
 
-TEST_P(DesignPlaces, ControlIsWhereTheWindowShowsIt) {
+bool inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool isKey(const platform::Control& c) {
+    return c.kind() == platform::ControlKind::BevelButton ||
+           c.kind() == platform::ControlKind::PushButton ||
+           c.kind() == platform::ControlKind::PopupMenu;
+}
+
+class DesignLayout : public ::testing::TestWithParam<LayoutState> {
+  protected:
+    std::vector<const platform::Control*> shown(cli::Session& s) {
+        std::vector<const platform::Control*> out;
+        for (std::size_t i = 0; i < s.window().controlCount(); ++i) {
+            const platform::Control& c = s.window().control(i);
+            if (c.isShown() && c.kind() != platform::ControlKind::Timer &&
+                c.kind() != platform::ControlKind::ContextualMenu)
+                out.push_back(&c);
+        }
+        return out;
+    }
+};
+
+TEST_P(DesignLayout, NoKeyIsPartlyCoveredByAnother) {
     cli::Session s;
-    const Placed& p = GetParam();
-    const platform::Control* c = s.window().find(p.name);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->name(), p.name);
-    EXPECT_EQ(c->parent() ? c->parent()->name() : std::string(), p.parent);
-    EXPECT_EQ(c->left(), p.left);
-    EXPECT_EQ(c->top(), p.top);
-    EXPECT_EQ(c->width(), p.width);
-    EXPECT_EQ(c->height(), p.height);
-    EXPECT_EQ(c->caption(), p.caption);
-    EXPECT_EQ(c->isShown(), p.visible);
+    ASSERT_TRUE(s.run(GetParam().keys));
+    const auto controls = shown(s);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (!isKey(*controls[i]) || !isKey(*controls[j])) continue;
+            const platform::Rect& a = controls[i]->bounds();
+            const platform::Rect& b = controls[j]->bounds();
+            EXPECT_TRUE(!overlap(a, b) || a == b)
+                << controls[i]->name() << " and " << controls[j]->name();
+        }
+    }
+}
+
+TEST_P(DesignLayout, ControlsLieInTheWindowOrWhollyOutsideAndInTheirBox) {
+    cli::Session s;
+    ASSERT_TRUE(s.run(GetParam().keys));
+    const platform::Rect window{0, 0, s.window().width(), s.window().height()};
+    for (const platform::Control* c : shown(s)) {
+        EXPECT_TRUE(inside(c->bounds(), window) || !overlap(c->bounds(), window)) << c->name();
+        if (!c->parent() || !c->parent()->isShown()) continue;
+        EXPECT_TRUE(inside(c->bounds(), c->parent()->bounds()))
+            << c->name() << " in " << c->parent()->name();
+    }
+}
+
+TEST_P(DesignLayout, ShownKeysSayWhatTheyAre) {
+    cli::Session s;
+    ASSERT_TRUE(s.run(GetParam().keys));
+    for (const platform::Control* c : shown(s)) {
+        if (!isKey(*c) || c->kind() == platform::ControlKind::PopupMenu) continue;
+        EXPECT_FALSE(c->caption().empty() && c->helpTag().empty()) << c->name();
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Keys, DesignPlaces,
+    States, DesignLayout,
     ::testing::Values(
-        Placed{"EditFract1", "GroupBox1", 11, 11, 223, 32, "", true},
-        Placed{"PMLCD", "GroupBox1", 14, 49, 80, 20, "", true},
-        Placed{"PMUnit", "GroupBox1", 104, 49, 80, 20, "", true},
-        Placed{"bbLock", "GroupBox1", 193, 49, 40, 20, "lock", true},
-        Placed{"PB7", "GroupBox2", 56, 204, 38, 25, "7", true},
-        Placed{"PB0", "GroupBox2", 57, 306, 38, 25, "0", true},
-        Placed{"PBeq", "GroupBox2", 150, 306, 38, 25, "=", true},
-        Placed{"BBdiv", "GroupBox2", 197, 204, 38, 25, "\u00F7", true},
-        Placed{"BBclear", "GroupBox2", 197, 172, 38, 25, "CLR", true},
-        Placed{"BBinch", "GroupBox4", 150, 132, 38, 23, "in", true},
-        // Moved at open onto the places of the keys they share with.
-        Placed{"BBmm", "", 150, 132, 38, 23, "mm", true},
-        Placed{"bbtPitch", "", 11, 92, 38, 23, "ptch", true},
-        Placed{"BBsin", "GroupBox3", 11, 92, 38, 23, "sin", false}),
+        LayoutState{"Opened",       ""},
+        LayoutState{"Metric",       "{togUnit}"},
+        LayoutState{"Trigonometry", "{togTrig}"},
+        LayoutState{"BothToggled",  "{togUnit}{togTrig}"},
+        LayoutState{"TapeClosed",   "{wigitTape}"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// Controls are found by name ignoring case: two rows of one name would leave
+// the second unreachable, and a parent must be made before its children.
+TEST(Design, NamesAreUniqueAndParentsComeFirst) {
+    const auto design = ui::calcWinDesign();
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(platform::equalsIgnoringCase(design[i].name, design[j].name))
+                << design[i].name;
+        if (design[i].parent.empty()) continue;
+        bool earlier = false;
+        for (std::size_t j = 0; j < i; ++j) earlier = earlier || design[j].name == design[i].parent;
+        EXPECT_TRUE(earlier) << design[i].name << " in " << design[i].parent;
+    }
+    cli::Session s;
+    for (const ui::ControlDesign& d : design) {
+        const platform::Control* c = s.window().find(std::string(d.name));
+        ASSERT_NE(c, nullptr) << d.name;
+        EXPECT_EQ(c->name(), d.name);
+    }
+}
 
 TEST(Design, WindowFrame) {
     cli::Session s;
@@ -99,7 +165,7 @@ TEST(Design, OpenHandlersPlaceKeysAndFillPopups) {
     EXPECT_TRUE(w.PMLCD.enabled());
     EXPECT_TRUE(w.get<ui::myBevelButtonColor>("bbSwitch").value());
     EXPECT_TRUE(w.get<ui::myWigit1>("togUnit").value);
-    EXPECT_EQ(w.get("Tape1").textFont(), "monaco");
+    EXPECT_EQ(w.get("Tape1").textFont(), platform::kMonospaceFont);
 }
 
 TEST(Design, PopMenuCodes) {

@@ -1,34 +1,14 @@
-// Symbols and abbreviations a screen reader would spell out, as words.
+// What a screen reader says: the window's word for a symbol caption, the
+// caption, the first phrase of the help tag, or the name.
 #include "tavrel/platform/qt/accessible_names.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
-#include <utility>
+
+#include "tavrel/platform/window.h"
 
 namespace tavrel::platform::qt {
 namespace {
-
-// clang-format off
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSpoken{{
-    {"+",      "plus"},
-    {"-",      "minus"},
-    {"x",      "multiply"},
-    {"*",      "multiply"},
-    {"\u00D7", "multiply"},
-    {"\u00F7", "divide"},
-    {"/",      "fraction bar"},
-    {"=",      "equals"},
-    {".",      "decimal point"},
-    {",",      "decimal comma"},
-    {"\u221A", "square root"},
-    {"x^2",    "square"},
-    {"+/-",    "change sign"},
-    {"CLR",    "clear"},
-    {"DEL",    "delete"},
-    {"MEM",    "memory"},
-}};
-// clang-format on
 
 std::string firstPhrase(const std::string& help) {
     std::string line = help.substr(0, help.find('\r'));
@@ -41,11 +21,7 @@ std::string firstPhrase(const std::string& help) {
 
 std::string accessibleName(const Control& control) {
     const std::string& caption = control.caption();
-    if (!caption.empty()) {
-        for (const auto& [symbol, word] : kSpoken)
-            if (caption == symbol) return std::string(word);
-        return caption;
-    }
+    if (!caption.empty()) return std::string(control.window().spokenCaption(caption));
     if (!control.helpTag().empty()) return firstPhrase(control.helpTag());
     return control.name();
 }

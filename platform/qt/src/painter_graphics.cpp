@@ -61,19 +61,14 @@ QImage blank(int w, int h, qreal ratio) {
 
 QFont fontFor(const TextStyle& style, const QFont& base) {
     QFont f = base;
-    if (!style.font.empty()) {
-        // The design's Mac faces: Monaco, the monospaced one, becomes the
-        // system's monospaced face; the others fall back to the system face.
-        if (equalsIgnoringCase(style.font, "monaco")) {
-            // DejaVu Sans Mono comes with the program's packages; others stand in.
-            f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                           QStringLiteral("monospace")});
-            f.setStyleHint(QFont::Monospace);
-            f.setFixedPitch(true);
-        } else if (!equalsIgnoringCase(style.font, "charcoal") &&
-                   !equalsIgnoringCase(style.font, "system")) {
-            f.setFamily(text(style.font));
-        }
+    if (style.font == kMonospaceFont) {
+        // DejaVu Sans Mono comes with the program's packages; others stand in.
+        f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                       QStringLiteral("monospace")});
+        f.setStyleHint(QFont::Monospace);
+        f.setFixedPitch(true);
+    } else if (!style.font.empty()) {
+        f.setFamily(text(style.font));
     }
     if (style.size > 0) f.setPixelSize(style.size);
     f.setBold(style.bold);

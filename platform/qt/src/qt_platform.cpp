@@ -11,7 +11,7 @@
 #include "menu_binding.h"
 #include "tavrel/platform/application.h"
 #include "tavrel/platform/folders.h"
-#include "tavrel/platform/headless/headless_services.h"
+#include "tavrel/platform/local_files.h"
 #include "tavrel/platform/qt/window_binding.h"
 
 namespace tavrel::platform::qt {
@@ -56,9 +56,8 @@ class KeyRouter : public QObject {
 };
 
 // Stands for a window whose widgets are not made yet. They are made when it
-// first shows (or is asked for), so the windows made hidden at start-up, the
-// preferences and an about window the splash bypass closes at once, cost no
-// widgets before the calculator's first paint, or ever if never shown.
+// first shows (or is asked for), so windows made hidden at start-up cost no
+// widgets before the first window's paint, or ever if never shown.
 class PendingWindow : public WindowView {
   public:
     explicit PendingWindow(const QtPlatform& platform) : platform_(platform) {}
@@ -72,12 +71,13 @@ class PendingWindow : public WindowView {
 };
 
 QtPlatform::QtPlatform(QtOptions options)
-    : files_(std::make_unique<headless::HeadlessFiles>(
+    : system_(options.productName),
+      files_(std::make_unique<LocalFiles>(
           options.preferencesFolder ? options.preferencesFolder : configFolder(),
           options.dataFolder ? options.dataFolder : xdgDataFolder())),
       desktop_(*this),
       http_(loop_),
-      resources_(options.resourcesFolder),
+      resources_(options.resourcesFolder, options.productName),
       router_(std::make_unique<KeyRouter>(*this)) {
     QApplication::instance()->installEventFilter(router_.get());
     QApplication::setQuitOnLastWindowClosed(false);  // the model decides when to quit

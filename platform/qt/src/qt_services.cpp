@@ -31,7 +31,7 @@ void QtSystem::beep() {
 }
 
 void QtSystem::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tavrel"), fromUtf8(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, fromUtf8(title_), fromUtf8(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);  // messages carry file names: data, never markup
     box.exec();
 }
@@ -125,11 +125,12 @@ QImage PictureCache::file(const std::filesystem::path& path, qreal ratio) {
     return image;
 }
 
-QtResources::QtResources(std::optional<std::filesystem::path> folder) : folder_(std::move(folder)) {
-    if (!folder_) {
+QtResources::QtResources(std::optional<std::filesystem::path> folder, const std::string& product)
+    : folder_(std::move(folder)) {
+    if (!folder_ && !product.empty()) {
         std::filesystem::path beside =
             std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." /
-            "share" / "tavrel" / "resources";
+            "share" / product / "resources";
         std::error_code ec;
         if (std::filesystem::is_directory(beside, ec))
             folder_ = std::filesystem::weakly_canonical(beside, ec);

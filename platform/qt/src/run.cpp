@@ -33,8 +33,11 @@ int runApplication(int& argc, char** argv,
                    const std::function<std::shared_ptr<void>(QtPlatform&)>& start,
                    const RunOptions& options) {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tavrel"));
-    QApplication::setDesktopFileName(QStringLiteral("org.tavrel.tavrel"));
+    const QtOptions& identity = options.platform;
+    if (!identity.productName.empty())
+        QApplication::setApplicationName(QString::fromStdString(identity.productName));
+    if (!identity.desktopFileName.empty())
+        QApplication::setDesktopFileName(QString::fromStdString(identity.desktopFileName));
     QtPlatform platform(options.platform);
     FirstPaint probe(platform.eventLoop());
     if (options.quitAfterFirstPaint) qapp.installEventFilter(&probe);

@@ -14,8 +14,11 @@ namespace tavrel::platform {
 
 class Picture;
 
+// The font name that asks for the system's monospaced face.
+inline constexpr std::string_view kMonospaceFont = "monospace";
+
 struct TextStyle {
-    std::string font;  // empty: the system font
+    std::string font;  // a family, kMonospaceFont, or empty: the system font
     int size = 0;      // points; 0: the framework default
     bool bold = false;
     bool italic = false;

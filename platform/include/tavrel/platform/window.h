@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,13 @@ struct SizeLimits {
     int minHeight = 0;
     int maxWidth = 32000;
     int maxHeight = 32000;
+};
+
+// A caption a screen reader would spell out (a symbol, an abbreviation) and
+// the word it says instead: data of the window that uses such captions.
+struct SpokenCaption {
+    std::string_view caption;
+    std::string_view spoken;
 };
 
 class Window : public std::enable_shared_from_this<Window> {
@@ -106,6 +114,12 @@ class Window : public std::enable_shared_from_this<Window> {
     void setFieldsKeepEditingKeys(bool on) { fieldsKeepEditingKeys_ = on; }
     // Whether this key is such a chord for the focused, editable field.
     bool keepsEditingKey(const KeyEvent& key) const;
+
+    // The words screen readers say for this window's symbol captions; the
+    // table must outlive the window (a constant table).
+    void setSpokenCaptions(std::span<const SpokenCaption> table) { spokenCaptions_ = table; }
+    // The word for a caption, or the caption itself.
+    std::string_view spokenCaption(std::string_view caption) const;
 
     std::optional<Color> backgroundColor() const { return background_; }
     void setBackgroundColor(std::optional<Color> c);
@@ -238,6 +252,7 @@ class Window : public std::enable_shared_from_this<Window> {
     bool zoomBox_ = false;
     bool collapseBox_ = false;
     bool fieldsKeepEditingKeys_ = false;
+    std::span<const SpokenCaption> spokenCaptions_;
     std::optional<Color> background_;
     PicturePtr backdrop_;
     float opacity_ = 1.0f;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tavrel/platform/http.h"
+#include "tavrel/platform/local_files.h"
 #include "tavrel/platform/printing.h"
 #include "tavrel/platform/services.h"
 
@@ -64,33 +65,8 @@ class HeadlessLocale : public Locale {
     char32_t decimal_ = U'.';
 };
 
-// Real files (tests give a temporary folder); type codes kept in memory.
-class HeadlessFiles : public Files {
-  public:
-    explicit HeadlessFiles(std::optional<std::filesystem::path> preferencesFolder,
-                           std::optional<std::filesystem::path> dataFolder = std::nullopt)
-        : prefs_(std::move(preferencesFolder)), data_(std::move(dataFolder)) {}
-
-    std::optional<std::filesystem::path> preferencesFolder() const override { return prefs_; }
-    std::optional<std::filesystem::path> dataFolder() const override { return data_; }
-    bool exists(const std::filesystem::path& file) const override;
-    // Regular files only (a FIFO or folder reads as unreadable, at once),
-    // and only their first kMaxReadBytes.
-    std::optional<std::vector<std::string>> readLines(
-        const std::filesystem::path& file) const override;
-    static constexpr std::size_t kMaxReadBytes = 1u << 20;
-    // Lines end with LF.
-    bool writeLines(const std::filesystem::path& file,
-                    const std::vector<std::string>& lines) override;
-    bool remove(const std::filesystem::path& file) override;
-    void setTypeCode(const std::filesystem::path& file, const std::string& code) override;
-    std::string typeCode(const std::filesystem::path& file) const override;
-
-  private:
-    std::optional<std::filesystem::path> prefs_;
-    std::optional<std::filesystem::path> data_;
-    std::map<std::filesystem::path, std::string> typeCodes_;
-};
+// The backends' file service (tests give it a temporary folder).
+using HeadlessFiles = LocalFiles;
 
 class HeadlessDesktop : public Desktop {
   public:

@@ -1,6 +1,6 @@
-// What a screen reader says for a control: its caption, read as a word where
-// the caption is a symbol or an abbreviation; without a caption, the first
-// phrase of its help tag, or else its name.
+// What a screen reader says for a control: its caption, read as the window's
+// word where the caption is a symbol or an abbreviation; without a caption,
+// the first phrase of its help tag, or else its name.
 #pragma once
 
 #include <string>

@@ -7,7 +7,7 @@
 //   QApplication qapp(argc, argv);
 //   platform::qt::QtPlatform platform;
 //   platform::Application app(platform);
-//   auto win = app.makeWindow<ui::calcWin>();   // bound to widgets here
+//   auto win = app.makeWindow<MyWindow>();   // bound to widgets here
 //   win->show();
 //   return platform.eventLoop().run();
 #pragma once
@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "tavrel/platform/qt/qt_event_loop.h"
 #include "tavrel/platform/qt/qt_services.h"
@@ -35,11 +36,16 @@ class KeyRouter;
 class PendingWindow;
 
 struct QtOptions {
-    // Where the pictures are; none: share/tavrel/resources beside the executable's folder.
+    // The program's name: its application name, the title of its message
+    // boxes, and NAME in share/NAME/resources, where its pictures are found.
+    std::string productName;
+    // The id of its desktop entry (NAME.desktop), which gives its windows their icon.
+    std::string desktopFileName;
+    // Where the pictures are; none: share/PRODUCT/resources beside the executable's folder.
     std::optional<std::filesystem::path> resourcesFolder = std::nullopt;
     // The preferences folder; none: the user's XDG configuration folder.
     std::optional<std::filesystem::path> preferencesFolder = std::nullopt;
-    // The data folder (the kept tape); none: the user's XDG data folder.
+    // The data folder; none: the user's XDG data folder.
     std::optional<std::filesystem::path> dataFolder = std::nullopt;
 };
 

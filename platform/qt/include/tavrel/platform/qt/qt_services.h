@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "tavrel/platform/http.h"
 #include "tavrel/platform/printing.h"
@@ -28,9 +29,14 @@ class QtPlatform;
 
 class QtSystem : public SystemService {
   public:
+    // title: the program's name, over its message boxes.
+    explicit QtSystem(std::string title = {}) : title_(std::move(title)) {}
     void beep() override;
     void messageBox(const std::string& text) override;
     void openUrl(const std::string& url) override;
+
+  private:
+    std::string title_;
 };
 
 class QtClipboard : public Clipboard {
@@ -71,7 +77,8 @@ class PictureCache {
 
 class QtResources : public Resources {
   public:
-    explicit QtResources(std::optional<std::filesystem::path> folder);
+    // No folder: share/PRODUCT/resources beside the executable's folder.
+    QtResources(std::optional<std::filesystem::path> folder, const std::string& product);
     PicturePtr loadPicture(const std::string& fileName) override;
     // Resource cursors do not exist here: none, so callers use a standard one.
     std::optional<Cursor> cursor(int resourceNumber) override;
