@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -66,6 +67,11 @@ class TapeSteps {
     void clear() { steps_.clear(); }
     // Steps come in line order.
     void add(TapeStep step) { steps_.push_back(std::move(step)); }
+    // The steps of later lines, after these.
+    void append(TapeSteps&& later) {
+        steps_.insert(steps_.end(), std::make_move_iterator(later.steps_.begin()),
+                      std::make_move_iterator(later.steps_.end()));
+    }
     const std::vector<TapeStep>& steps() const { return steps_; }
     // The operator step whose operand is on this line.
     const TapeStep* operandAt(std::size_t line) const;

@@ -2,10 +2,10 @@
 // Tape As. At open the saved lines are shown without being written again,
 // then the store is attached, so the run's stamp and every later line reach
 // the file through the tape's kept surface.
+#include <algorithm>
 #include <cctype>
 
 #include "tape/tape_csv.h"
-#include "tape/tape_reading.h"
 #include "ui/calc_win.h"
 
 namespace tavrel::ui {
@@ -42,7 +42,8 @@ void calcWin::startTape() {
     const bool writable = store->open(saved);
     Tape1.clear();
     Tape1.kept().showSaved(saved);
-    addStepsFromLines(splitLines(saved, '\r'), 0, Tape1.steps(), core_.decimalSeparator);
+    Tape1.stepsFromSaved(static_cast<std::size_t>(std::count(saved.begin(), saved.end(), '\r')),
+                         core_.decimalSeparator);
     Tape1.kept().onFailure = [this](const std::string& reason) { tapeNotSaved(reason); };
     // One event's lines (one step) reach the file as one append.
     Tape1.kept().defer = [this](std::function<void()> task) {

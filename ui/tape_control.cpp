@@ -3,6 +3,10 @@
 // chain costs one run, not one per line.
 #include "ui/tape_control.h"
 
+#include <algorithm>
+
+#include "tape/tape_csv.h"
+#include "tape/tape_reading.h"
 #include "tavrel/platform/utf8.h"
 
 namespace tavrel::ui {
@@ -12,6 +16,17 @@ namespace {
 constexpr platform::Color kMarked = platform::Color::fromRgb(0x1F4FB0);
 
 }  // namespace
+
+void Tape::readSaved() const {
+    if (unread_ == 0) return;
+    const std::vector<std::string_view> lines = splitLines(text(), '\r');
+    TapeSteps saved;
+    addStepsFromLines(std::span(lines).first(std::min(unread_, lines.size())), 0, saved,
+                      separator_);
+    unread_ = 0;
+    saved.append(std::move(steps_));
+    steps_ = std::move(saved);
+}
 
 void Tape::showMarked(std::string text) {
     platform::StyledText styled(std::move(text), textStyle(), alignment());

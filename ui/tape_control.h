@@ -73,12 +73,27 @@ class Tape : public platform::TextArea {
     void announceStep(TapeStep step) { nextStep_ = std::move(step); }
     // Whether a line written now goes on from the running value.
     std::function<bool()> continuesRun;
-    TapeSteps& steps() { return steps_; }
-    const TapeSteps& steps() const { return steps_; }
+    // The steps, the saved tape's first read when asked for (see below).
+    TapeSteps& steps() {
+        readSaved();
+        return steps_;
+    }
+    const TapeSteps& steps() const {
+        readSaved();
+        return steps_;
+    }
+    // The first `lines` lines (the saved tape shown at start) are read into
+    // steps only when first needed, by an edit or F2: a long kept tape costs
+    // nothing at start.
+    void stepsFromSaved(std::size_t lines, char decimalSeparator) {
+        unread_ = lines;
+        separator_ = decimalSeparator;
+    }
 
     void clear() {
         tape_.clear();
         steps_.clear();
+        unread_ = 0;
         marks_.clear();
     }
     // The clear commands' clear: what the tape held stays until the next
@@ -87,10 +102,12 @@ class Tape : public platform::TextArea {
     void clearUndoably() {
         std::string before = text();
         TapeSteps steps = std::move(steps_);
+        const std::size_t unread = unread_;
         clear();
         if (!undo_) {
             undo_ = std::move(before);
             undoSteps_ = std::move(steps);
+            undoUnread_ = unread;
         }
     }
     bool canUndoClear() const { return undo_.has_value(); }
@@ -107,6 +124,7 @@ class Tape : public platform::TextArea {
         }
         setText(std::move(restored));
         steps_ = std::move(undoSteps_);
+        unread_ = undoUnread_;
         setScrollPosition(static_cast<long long>(lineCount()));
     }
 
@@ -150,13 +168,17 @@ class Tape : public platform::TextArea {
 
   private:
     void showMarked(std::string text);
+    void readSaved() const;
 
     TextAreaTapeSurface surface_;
     KeptTapeSurface kept_;
     tavrel::Tape tape_;
     std::optional<std::string> undo_;
-    TapeSteps steps_;
+    mutable TapeSteps steps_;
+    mutable std::size_t unread_ = 0;  // saved lines not read into steps yet
+    char separator_ = '.';
     TapeSteps undoSteps_;
+    std::size_t undoUnread_ = 0;
     std::optional<TapeStep> nextStep_;
     std::vector<bool> marks_;  // by line; empty: none marked
 };
