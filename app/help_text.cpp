@@ -237,6 +237,12 @@ Crown molding takes the wall corner as an angle or as the sides of a
 regular polygon (6 for a hexagon); the miter and bevel are given on the
 saw's scales (from square, from vertical) and as a protractor reads
 them.
+Beside the fields each tool is drawn to scale with its results on it; a
+broken stair rule is drawn in red. Choose a scale (fit to page, 1:1,
+1:10, 1:20 or 1:50) under the drawing, then "Save Drawing As..." writes
+it as SVG, or as PDF when the name ends in .pdf, and "Print Drawing..."
+prints it; each sheet carries a title block with the tool, its inputs
+and the date.
 
 CONTACT ME:
 If something does not work as described here, or you miss a unit or a

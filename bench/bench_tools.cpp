@@ -2,7 +2,9 @@
 // step alone (typed inputs to numbers, the work a keystroke in the Tools
 // window asks of the table's function), and the whole evaluation from the
 // typed texts to the result texts (reading with the parser, computing,
-// formatting).
+// formatting). Then its drawing: drawn from the results and laid out to fit
+// the Tools window's view (what each keystroke's repaint asks), and put on a
+// sheet and written as SVG (what --svg adds).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +12,9 @@
 #include <vector>
 
 #include "builder/evaluate.h"
+#include "drawing/marks.h"
+#include "drawing/svg.h"
+#include "drawing/tool_drawings.h"
 
 namespace {
 
@@ -66,6 +71,39 @@ void wholeEvaluation(benchmark::State& state, const Example& e) {
     }
 }
 
+// The view's size in the Tools window.
+constexpr double kViewWidth = 460, kViewHeight = 380;
+
+void drawnInView(benchmark::State& state, const Example& e) {
+    const ToolRow& tool = *findTool(e.tool);
+    const auto g = given(e);
+    Inputs in;
+    Computed out;
+    if (!evaluate(tool, g, CoreServices{}, in, out).ok()) state.SkipWithError("bad example");
+    for (auto _ : state) {
+        const auto figure = drawing::drawTool(tool, in, out);
+        const auto marks =
+            drawing::layOut(*figure, drawing::fitView(*figure, kViewWidth, kViewHeight));
+        benchmark::DoNotOptimize(marks.data());
+    }
+}
+
+void drawnAsSvg(benchmark::State& state, const Example& e) {
+    const ToolRow& tool = *findTool(e.tool);
+    const auto g = given(e);
+    Inputs in;
+    Computed out;
+    const Evaluation ev = evaluate(tool, g, CoreServices{}, in, out);
+    if (!ev.ok()) state.SkipWithError("bad example");
+    for (auto _ : state) {
+        const auto figure = drawing::drawTool(tool, in, out);
+        const std::string svg = drawing::writeSvg(
+            drawing::composeSheet(*figure, drawing::titleBlock(tool, ev, "2026-12-13"), {}),
+            figure->title);
+        benchmark::DoNotOptimize(svg.data());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +112,10 @@ int main(int argc, char** argv) {
                                      [&e](benchmark::State& s) { computeOnly(s, e); });
         benchmark::RegisterBenchmark((std::string("BM_ToolEvaluate/") + e.tool).c_str(),
                                      [&e](benchmark::State& s) { wholeEvaluation(s, e); });
+        benchmark::RegisterBenchmark((std::string("BM_ToolDrawInView/") + e.tool).c_str(),
+                                     [&e](benchmark::State& s) { drawnInView(s, e); });
+        benchmark::RegisterBenchmark((std::string("BM_ToolSvg/") + e.tool).c_str(),
+                                     [&e](benchmark::State& s) { drawnAsSvg(s, e); });
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -94,14 +94,19 @@ std::string computeTool(const ToolRow& tool, const Inputs& in, Computed& out) {
 
 Evaluation evaluate(const ToolRow& tool, std::span<const GivenField> given,
                     const CoreServices& services) {
-    Evaluation e;
     Inputs in;
+    Computed out;
+    return evaluate(tool, given, services, in, out);
+}
+
+Evaluation evaluate(const ToolRow& tool, std::span<const GivenField> given,
+                    const CoreServices& services, Inputs& in, Computed& out) {
+    Evaluation e;
     e.error = readInputs(tool, given, services, in, &e.inputs);
     if (!e.ok()) {
         e.inputs.clear();
         return e;
     }
-    Computed out;
     e.error = computeTool(tool, in, out);
     if (!e.ok()) {
         e.inputs.clear();

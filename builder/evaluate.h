@@ -47,5 +47,9 @@ std::string computeTool(const ToolRow& tool, const Inputs& in, Computed& out);
 
 Evaluation evaluate(const ToolRow& tool, std::span<const GivenField> given,
                     const CoreServices& services);
+// The same, keeping the typed inputs and the numbers behind the texts (what
+// a drawing of the tool is made from).
+Evaluation evaluate(const ToolRow& tool, std::span<const GivenField> given,
+                    const CoreServices& services, Inputs& in, Computed& out);
 
 }  // namespace tavrel::builder

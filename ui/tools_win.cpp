@@ -6,9 +6,14 @@
 #include "ui/tools_win.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "builder/result_format.h"
+#include "drawing/svg.h"
+#include "drawing/tool_drawings.h"
 #include "tavrel/platform/group_box.h"
+#include "tavrel/platform/printing.h"
 #include "tavrel/platform/utf8.h"
 #include "ui/window_design.h"
 
@@ -26,7 +31,26 @@ constexpr int kRowHeight = 22;
 constexpr int kRowGap = 4;
 constexpr int kMostResultLines = 6;
 constexpr int kTextSize = 12;
+constexpr int kDrawingWidth = 460;
+constexpr int kDrawingLeast = 380;   // the drawing's least height
+constexpr int kScaleWidth = 120;
+constexpr int kSaveWidth = 150;
+constexpr int kPrintWidth = 130;
 // clang-format on
+
+constexpr double kMillimetresPerPoint = 25.4 / 72;
+constexpr const char* kNotSaved = "The drawing cannot be saved: ";
+
+// The scale menu's row for a scale choice ("fit", "1:20").
+std::string scaleRow(const std::string& choice) {
+    return choice == "fit" ? std::string("Fit to page") : "Scale " + choice;
+}
+
+bool endsWithPdf(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".pdf";
+}
 
 std::string controlName(std::string_view kind, std::string_view tool, std::string_view name) {
     std::string s(kind);
@@ -74,9 +98,15 @@ toolsWin::toolsWin(platform::Application& app, calcWin& calculator)
       // The comma runs the build before the first control is looked up.
       LBerror((build(), get<platform::Label>("LBerror"))),
       LBchecks(get<platform::Label>("LBchecks")),
-      PBrecord(get<platform::PushButton>("PBrecord")) {
+      PBrecord(get<platform::PushButton>("PBrecord")),
+      DRdrawing(get<platform::DrawingView>("DRdrawing")),
+      PMscale(get<platform::PopupMenu>("PMscale")),
+      PBsaveDrawing(get<platform::PushButton>("PBsaveDrawing")),
+      PBprintDrawing(get<platform::PushButton>("PBprintDrawing")) {
     setSpokenCaptions(spokenCaptions());
     PBrecord.onAction = [this] { recordOnTape(); };
+    PBsaveDrawing.onAction = [this] { saveDrawingAs(); };
+    PBprintDrawing.onAction = [this] { printDrawing(); };
     // A form: its fields keep Ctrl+A, C, X, V and Z for themselves.
     setFieldsKeepEditingKeys(true);
     showTool(0);
@@ -98,6 +128,19 @@ toolsWin& toolsWin::build() {
     record.setCaption("Record on tape");
     record.setHelpTag("writes the tool, its inputs and its results onto the tape (Return)");
     record.setDefault(true);
+    auto& view = add<platform::DrawingView>("DRdrawing");
+    view.setCaption("Drawing");
+    view.setHelpTag("the tool's layout to scale, with its results");
+    auto& scale = add<platform::PopupMenu>("PMscale");
+    scale.setCaption("Scale of the saved or printed drawing");
+    for (const std::string& choice : drawing::scaleChoices()) scale.addRow(scaleRow(choice));
+    scale.setListIndex(0);
+    auto& save = add<platform::PushButton>("PBsaveDrawing");
+    save.setCaption("Save Drawing As\u2026");
+    save.setHelpTag("writes the drawing as SVG, or as PDF for a name ending in .pdf");
+    auto& print = add<platform::PushButton>("PBprintDrawing");
+    print.setCaption("Print Drawing\u2026");
+    print.setHelpTag("prints the drawing at the scale chosen (fitted when the page is too small)");
     return *this;
 }
 
@@ -197,7 +240,13 @@ void toolsWin::evaluateTool() {
     for (std::size_t i = 0; i < t.fields.size(); ++i)
         if (std::find(c.typedOrder.begin(), c.typedOrder.end(), i) == c.typedOrder.end())
             given.push_back({t.fields[i].name, c.fields[i]->text()});
-    evaluation_ = builder::evaluate(t, given, calc_.coreServices());
+    evaluation_ = builder::evaluate(t, given, calc_.coreServices(), inputs_, computed_);
+    // The drawing follows the results; a bad input leaves a blank page.
+    std::optional<drawing::Figure> figure;
+    if (evaluation_.ok()) figure = drawing::drawTool(t, inputs_, computed_);
+    DRdrawing.setFigure(figure ? std::move(*figure) : drawing::Figure{});
+    PBsaveDrawing.setEnabled(figure.has_value());
+    PBprintDrawing.setEnabled(figure.has_value());
     // A bad or missing input empties every result; the error line says why.
     for (std::size_t r = 0; r < c.results.size(); ++r) {
         const bool shown = evaluation_.ok() && !evaluation_.results[r].items.empty();
@@ -271,7 +320,94 @@ void toolsWin::layout() {
         y += n * line + 4 + kRowGap;
     }
     PBrecord.setBounds(windowWidth - kMargin - 130, y + kRowGap, 130, kRowHeight);
-    setSize(windowWidth, y + kRowGap + kRowHeight + kMargin);
+    // The drawing to the right of the form, as tall as the form or its least
+    // height, its scale and buttons under it.
+    const int formBottom = y + kRowGap + kRowHeight;
+    const int drawingLeft = windowWidth;
+    const int drawingHeight = std::max(kDrawingLeast, formBottom - kMargin - kRowHeight - kRowGap);
+    DRdrawing.setBounds(drawingLeft, kMargin, kDrawingWidth, drawingHeight);
+    const int buttons = kMargin + drawingHeight + kRowGap;
+    PMscale.setBounds(drawingLeft, buttons, kScaleWidth, kRowHeight);
+    PBprintDrawing.setBounds(drawingLeft + kDrawingWidth - kPrintWidth, buttons, kPrintWidth,
+                             kRowHeight);
+    PBsaveDrawing.setBounds(drawingLeft + kDrawingWidth - kPrintWidth - 8 - kSaveWidth, buttons,
+                            kSaveWidth, kRowHeight);
+    setSize(drawingLeft + kDrawingWidth + kMargin,
+            std::max(formBottom, buttons + kRowHeight) + kMargin);
+}
+
+drawing::Sheet toolsWin::drawingSheet(double widthPoints, double heightPoints,
+                                      bool onPrinter) const {
+    const drawing::Figure& figure = DRdrawing.figure();
+    const platform::DateTime now = app().services().clock().now();
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+    const drawing::TitleBlock title = drawing::titleBlock(tool(), evaluation_, date);
+    drawing::SheetOptions options;
+    options.pageWidth = widthPoints * kMillimetresPerPoint;
+    options.pageHeight = heightPoints * kMillimetresPerPoint;
+    options.turn = !onPrinter;
+    const auto choices = drawing::scaleChoices();
+    const int row = std::clamp(PMscale.listIndex(), 0, static_cast<int>(choices.size()) - 1);
+    options.ratio = drawing::parseScale(choices[static_cast<std::size_t>(row)]).value_or(0);
+    drawing::Sheet sheet = drawing::composeSheet(figure, title, options);
+    // Paper does not grow: a scale too large for the page gives way to fitting.
+    const bool grown =
+        sheet.width > options.pageWidth + 1e-6 || sheet.height > options.pageHeight + 1e-6;
+    if (onPrinter && grown) {
+        options.ratio = 0;
+        sheet = drawing::composeSheet(figure, title, options);
+    }
+    return sheet;
+}
+
+namespace {
+
+// A sheet's marks (millimetres) drawn on a surface counted in points.
+void drawSheet(const drawing::Sheet& sheet, platform::Graphics& g) {
+    std::vector<drawing::Mark> marks = sheet.marks;
+    drawing::magnify(marks, 1 / kMillimetresPerPoint);
+    g.drawMarks(marks);
+}
+
+}  // namespace
+
+bool toolsWin::saveDrawingAs() {
+    if (!evaluation_.ok()) return false;
+    platform::Services& s = app().services();
+    const auto file =
+        s.desktop().saveFileDialog("Save Drawing As", std::string(tool().name) + ".svg");
+    if (!file) return false;
+    const platform::PageSetup page = calc_.pageSetupInUse().value_or(platform::PageSetup{});
+    const drawing::Sheet sheet = drawingSheet(page.pageWidth, page.pageHeight, false);
+    bool written = false;
+    if (endsWithPdf(*file)) {
+        written = s.printing().writePdf(*file, sheet.width / kMillimetresPerPoint,
+                                        sheet.height / kMillimetresPerPoint,
+                                        [&](platform::Graphics& g) { drawSheet(sheet, g); });
+    } else {
+        const std::string svg = drawing::writeSvg(sheet, std::string(tool().title));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < svg.size();) {
+            const std::size_t end = svg.find('\n', at);
+            lines.push_back(svg.substr(at, end - at));
+            at = end == std::string::npos ? svg.size() : end + 1;
+        }
+        written = s.files().writeLines(*file, lines);
+    }
+    if (!written) s.system().messageBox(kNotSaved + file->string() + " cannot be written");
+    return written;
+}
+
+void toolsWin::printDrawing() {
+    if (!evaluation_.ok()) return;
+    const platform::PageSetup page = calc_.pageSetupInUse().value_or(platform::PageSetup{});
+    const std::unique_ptr<platform::Graphics> surface =
+        app().services().printing().printDialog(page);
+    if (!surface) return;
+    // The printable area is the sheet: its own margins are the printer's.
+    drawing::Sheet sheet = drawingSheet(page.printableWidth, page.printableHeight, true);
+    drawSheet(sheet, *surface);
 }
 
 bool toolsWin::fieldKeyDown(std::size_t index, const platform::KeyEvent& key) {

@@ -5,7 +5,9 @@
 // evaluates the tool again and rewrites the results, the code-check lines
 // or the one-line error. "Record on tape" (also Return) writes the tool's
 // title, inputs and results onto the calculator's tape; a click on a result
-// enters it into the calculator's display.
+// enters it into the calculator's display. Beside the fields the tool's
+// drawing is redrawn with its results; "Save Drawing As…" writes it as SVG
+// or PDF at the scale chosen, and "Print Drawing…" prints the same sheet.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +17,11 @@
 #include <vector>
 
 #include "builder/evaluate.h"
+#include "drawing/sheet.h"
 #include "tavrel/platform/application.h"
+#include "tavrel/platform/drawing_view.h"
 #include "tavrel/platform/label.h"
+#include "tavrel/platform/popup_menu.h"
 #include "tavrel/platform/push_button.h"
 #include "tavrel/platform/text_area.h"
 #include "tavrel/platform/text_field.h"
@@ -40,6 +45,8 @@ class toolsWin : public platform::Window {
     std::vector<ToolControls> controls_;
     std::size_t row_ = 0;
     builder::Evaluation evaluation_;
+    builder::Inputs inputs_;
+    builder::Computed computed_;
 
   public:
     toolsWin(platform::Application& app, calcWin& calculator);
@@ -59,9 +66,22 @@ class toolsWin : public platform::Window {
     // Enters a result's item into the calculator's display as an entry.
     void enterResult(std::size_t result, std::size_t item);
 
+    // The current tool's drawing on a sheet of that many points at the scale
+    // chosen. A file's page turns and grows to hold the drawing; a printer's
+    // page does neither, and a scale too large for it gives way to fitting.
+    drawing::Sheet drawingSheet(double widthPoints, double heightPoints, bool onPrinter) const;
+    // Asks for a file and writes the drawing there: PDF for a name ending
+    // in .pdf, SVG otherwise; false when cancelled or not written (told).
+    bool saveDrawingAs();
+    void printDrawing();
+
     platform::Label& LBerror;
     platform::Label& LBchecks;
     platform::PushButton& PBrecord;
+    platform::DrawingView& DRdrawing;
+    platform::PopupMenu& PMscale;
+    platform::PushButton& PBsaveDrawing;
+    platform::PushButton& PBprintDrawing;
 
   private:
     toolsWin& build();

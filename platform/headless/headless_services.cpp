@@ -111,6 +111,15 @@ std::unique_ptr<Graphics> HeadlessPrinting::printDialog(const PageSetup& setup) 
     return std::make_unique<PrintSurface>(*this, setup);
 }
 
+bool HeadlessPrinting::writePdf(const std::filesystem::path& file, double width, double height,
+                                const std::function<void(Graphics&)>& draw) {
+    if (!pdfOk_) return false;
+    RecordingGraphics page(static_cast<int>(width), static_cast<int>(height));
+    draw(page);
+    pdfJobs_.push_back({file, width, height, page.operations()});
+    return true;
+}
+
 void HeadlessHttp::get(const std::string& url, HttpCallbacks callbacks) {
     requests_.push_back(url);
     HttpReply reply = responder_ ? responder_(url) : HttpReply::failure(kNoResponder);

@@ -239,6 +239,7 @@ Control* Window::controlAt(int x, int y) const {
             case ControlKind::Label:
             case ControlKind::ProgressWheel:
             case ControlKind::FilledRectangle:
+            case ControlKind::Drawing:
                 continue;  // let clicks through to what lies below
             default:
                 break;

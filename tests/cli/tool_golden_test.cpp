@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -135,7 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "tavrel-cli: expected FIELD=VALUE, not \"3'\"\n", 1},
         ToolGolden{"CommaSeparator", {"--decimal-separator=,", "--tool=squareup", "length=1,5M", "width=2M"},
                    "diagonal: 2,5M\n", "", 0},
-        ToolGolden{"MissingField", {"--tool=arc", "span=96"}, "", "tavrel-cli: rise: missing\n", 1}),
+        ToolGolden{"MissingField", {"--tool=arc", "span=96"}, "", "tavrel-cli: rise: missing\n", 1},
+        ToolGolden{"DrawingAtAScaleNotOffered", {"--tool=squareup", "length=3'", "width=4'", "--svg=/nonexistent/s.svg", "--scale=1:30"}, "",
+                   "tavrel-cli: no scale \"1:30\" (1:1, 1:10, 1:20, 1:50 or fit)\n", 1},
+        ToolGolden{"ScaleWithoutDrawing", {"--tool=squareup", "length=3'", "width=4'", "--scale=1:20"}, "",
+                   "tavrel-cli: --scale goes with --svg=PATH\n", 1},
+        ToolGolden{"DrawingWithoutName", {"--tool=squareup", "length=3'", "width=4'", "--svg="}, "",
+                   "tavrel-cli: --svg= needs a file name\n", 1},
+        ToolGolden{"DrawingOfAListIsNone", {"--tool=list", "--svg=/nonexistent/s.svg"}, "",
+                   "tavrel-cli: --tool=list takes no fields\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -151,6 +160,45 @@ TEST(ToolList, NamesEveryToolWithItsFieldsAndDefaults) {
           "  code (irc, uk, din or none) = irc, uk when metric\n",
           "  length (length; a plain number is feet) required\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+// The drawing goes to its file and the results still to standard output;
+// a failure writes no file at all.
+TEST(ToolDrawing, WrittenBesideTheResults) {
+    const std::string file =
+        ::testing::TempDir() + "tool_drawing_" + std::to_string(getpid()) + ".svg";
+    std::remove(file.c_str());
+    const std::vector<std::string> args{"--tool=stairs", "rise=4'8\"", "run=5'9\""};
+    const ToolRun plain = runTool(args);
+    std::vector<std::string> drawn = args;
+    drawn.push_back("--svg=" + file);
+    drawn.push_back("--scale=1:20");
+    const ToolRun r = runTool(drawn);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, plain.out);
+    std::ifstream in(file);
+    std::stringstream svg;
+    svg << in.rdbuf();
+    EXPECT_EQ(svg.str().rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.str().find(">Scale 1:20<"), std::string::npos);
+    EXPECT_NE(svg.str().find(">rise = 4'8\"<"), std::string::npos) << "the inputs as typed";
+    std::remove(file.c_str());
+
+    const std::string never =
+        ::testing::TempDir() + "tool_drawing_never_" + std::to_string(getpid()) + ".svg";
+    const ToolRun bad = runTool({"--tool=stairs", "rise=4x", "--svg=" + never});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_FALSE(std::ifstream(never).good()) << "no file for a failed run";
+}
+
+TEST(ToolDrawing, UnwritablePlaceIsOneLineAndNoResults) {
+    const ToolRun r =
+        runTool({"--tool=squareup", "length=3'", "width=4'", "--svg=/nonexistent-folder/s.svg"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("tavrel-cli: /nonexistent-folder/s.svg: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ std::unique_ptr<ControlBinding> makeBinding(WindowBinding& window, Control& cont
             return bindProgressWheel(window, control, content);
         case ControlKind::FilledRectangle:
             return bindFilledRectangle(window, control, content);
+        case ControlKind::Drawing:
+            return bindDrawing(window, control, content);
         case ControlKind::ContextualMenu:
         case ControlKind::Timer:
             return nullptr;

@@ -35,4 +35,7 @@ std::unique_ptr<ControlBinding> bindProgressWheel(WindowBinding& window, Control
 std::unique_ptr<ControlBinding> bindFilledRectangle(WindowBinding& window, Control& control,
                                                     QWidget* content);
 
+std::unique_ptr<ControlBinding> bindDrawing(WindowBinding& window, Control& control,
+                                            QWidget* content);
+
 }  // namespace tavrel::platform::qt

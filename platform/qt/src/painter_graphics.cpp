@@ -160,6 +160,10 @@ void PainterGraphics::drawText(std::string_view t, int x, int y) {
     painter_.drawText(QPointF(x, y), text(t));
 }
 
+void PainterGraphics::drawMarks(const std::vector<drawing::Mark>& marks) {
+    paintMarks(painter_, marks, shade_);
+}
+
 void PainterGraphics::drawPicture(const Picture& picture, int x, int y) {
     const qreal ratio = painter_.device() ? painter_.device()->devicePixelRatioF() : 1.0;
     const QImage image = pictureImage(picture, ratio, pictures_);

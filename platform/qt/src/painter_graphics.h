@@ -38,6 +38,7 @@ class PainterGraphics : public Graphics {
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawText(std::string_view text, int x, int y) override;
     void drawPicture(const Picture& picture, int x, int y) override;
+    void drawMarks(const std::vector<drawing::Mark>& marks) override;
     int textWidth(std::string_view text) const override;
     int lineHeight() const override;
 
@@ -53,6 +54,11 @@ class PainterGraphics : public Graphics {
     PictureCache* pictures_;
     Shade shade_;
 };
+
+// A drawing's marks at full precision: fractions of a unit, true arcs,
+// turned text (drawing_binding.cpp). Paper and pictures are light; a dark
+// palette mirrors the inks' lightness.
+void paintMarks(QPainter& painter, const std::vector<drawing::Mark>& marks, Shade shade);
 
 // The picture as an image at the device pixel ratio, its mask applied.
 QImage pictureImage(const Picture& picture, qreal ratio, PictureCache* pictures);

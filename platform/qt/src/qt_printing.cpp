@@ -2,8 +2,10 @@
 // dots per inch: the model's page units are points, and so are the surface's.
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include "painter_graphics.h"
 #include "tavrel/platform/qt/qt_services.h"
@@ -84,6 +86,30 @@ std::unique_ptr<Graphics> QtPrinting::printDialog(const PageSetup& setup) {
     }
     auto surface = std::make_unique<PrintSurface>(printer(), setup);
     return surface;
+}
+
+// At 72 dots per inch the painter's units are the page's points. QSaveFile
+// writes a unique file beside the target and moves it over on commit.
+bool QtPrinting::writePdf(const std::filesystem::path& file, double width, double height,
+                          const std::function<void(Graphics&)>& draw) {
+    QSaveFile out(QString::fromStdString(file.string()));
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(72);
+        pdf.setCreator(QStringLiteral("tavrel"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(width, height), QPageSize::Point),
+                                      QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            out.cancelWriting();
+            return false;
+        }
+        PainterGraphics g(painter, static_cast<int>(width), static_cast<int>(height), nullptr);
+        draw(g);
+        painter.end();
+    }
+    return out.commit();
 }
 
 }  // namespace tavrel::platform::qt

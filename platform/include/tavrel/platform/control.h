@@ -40,6 +40,7 @@ enum class ControlKind {
     ContextualMenu,
     Timer,
     FilledRectangle,
+    Drawing,
 };
 
 enum class Property {

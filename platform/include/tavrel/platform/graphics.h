@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/marks.h"
 #include "tavrel/platform/geometry.h"
 
 namespace tavrel::platform {
@@ -87,6 +88,10 @@ class Graphics {
     virtual void drawPicture(const Picture& picture, int x, int y) = 0;
     // Printing surfaces start a new page; others ignore it.
     virtual void nextPage() {}
+    // A drawing's marks, in this surface's units. Surfaces that can draw
+    // fractions of a unit, curves and turned text override it; the default
+    // draws the marks' outlines and text with the calls above.
+    virtual void drawMarks(const std::vector<drawing::Mark>& marks);
 
     virtual int textWidth(std::string_view text) const;
     virtual int lineHeight() const;

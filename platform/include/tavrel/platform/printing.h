@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ class Printing {
     // Shows the print dialog; a surface to draw the pages on, or none if cancelled.
     // Destroying the surface ends the job.
     virtual std::unique_ptr<Graphics> printDialog(const PageSetup& setup) = 0;
+    // One page of `width` by `height` points, drawn by `draw` (in points),
+    // written as a PDF file. The file is written whole or not at all (a
+    // unique file beside it, moved over it); false when it cannot be.
+    virtual bool writePdf(const std::filesystem::path& file, double width, double height,
+                          const std::function<void(Graphics&)>& draw) = 0;
 };
 
 class StyledTextPrinter {

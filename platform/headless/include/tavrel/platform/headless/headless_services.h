@@ -141,6 +141,13 @@ struct PrintedJob {
     std::vector<std::vector<DrawOp>> pages;
 };
 
+// A PDF asked for: no file is written headless, what would fill it is kept.
+struct PdfJob {
+    std::filesystem::path file;
+    double width = 0, height = 0;  // points
+    std::vector<DrawOp> page;
+};
+
 class HeadlessPrinting : public Printing {
   public:
     // Dialog answers: the page setup dialog may apply a setup; the print
@@ -150,6 +157,11 @@ class HeadlessPrinting : public Printing {
 
     bool pageSetupDialog(PageSetup& setup) override;
     std::unique_ptr<Graphics> printDialog(const PageSetup& setup) override;
+    bool writePdf(const std::filesystem::path& file, double width, double height,
+                  const std::function<void(Graphics&)>& draw) override;
+    // Whether the next PDF "writes" (true) or fails as an unwritable place would.
+    void setPdfAnswer(bool ok) { pdfOk_ = ok; }
+    const std::vector<PdfJob>& pdfJobs() const { return pdfJobs_; }
 
     int pageSetupDialogs() const { return setupDialogs_; }
     int printDialogs() const { return printDialogs_; }
@@ -163,6 +175,8 @@ class HeadlessPrinting : public Printing {
     int setupDialogs_ = 0;
     int printDialogs_ = 0;
     std::vector<PrintedJob> jobs_;
+    bool pdfOk_ = true;
+    std::vector<PdfJob> pdfJobs_;
 };
 
 struct HttpReply {

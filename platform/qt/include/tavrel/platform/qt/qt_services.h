@@ -120,6 +120,8 @@ class QtPrinting : public Printing {
     ~QtPrinting() override;
     bool pageSetupDialog(PageSetup& setup) override;
     std::unique_ptr<Graphics> printDialog(const PageSetup& setup) override;
+    bool writePdf(const std::filesystem::path& file, double width, double height,
+                  const std::function<void(Graphics&)>& draw) override;
 
     // Prints into this PDF file without asking (tests, and printing to a file).
     void printToFile(std::optional<std::filesystem::path> pdf) { toFile_ = std::move(pdf); }
