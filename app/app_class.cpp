@@ -205,11 +205,14 @@ void AppClass::Event_Deactivate() {
 void AppClass::Event_EnableMenuItems() {
     if (platform::MenuItem* about = aboutItem_.get(app_.menuBar())) about->setEnabled(true);
     calcWin_->enableUnitMenus(app_.menuBar());
-    // Undo says what it undoes; only a cleared tape can be undone.
+    // Undo and Redo say what they undo: an edit, a note or a cleared tape.
     if (platform::MenuItem* undo = undoItem_.get(app_.menuBar())) {
-        const bool can = calcWin_->Tape1.canUndoClear();
-        undo->setEnabled(can);
-        undo->setCaption(can ? "Undo Clear Tape" : "Undo");
+        undo->setEnabled(calcWin_->canUndoTape());
+        undo->setCaption(calcWin_->undoCaption());
+    }
+    if (platform::MenuItem* redo = redoItem_.get(app_.menuBar())) {
+        redo->setEnabled(calcWin_->canRedoTape());
+        redo->setCaption(calcWin_->redoCaption());
     }
     platform::MenuBar& bar = app_.menuBar();
     const int zoom = app_.zoom();
@@ -243,7 +246,9 @@ void AppClass::registerMenuHandlers() {
         win().pasteCalc();
         return true;
     });
-    on("EditUndo", [win] { win().Tape1.undoClear(); });
+    on("EditUndo", [win] { win().undoTape(); });
+    on("EditRedo", [win] { win().redoTape(); });
+    on("FileOpenTape", [win] { win().openTapeAsked(); });
     on("EditClearCalc", [win] { win().get<ui::myBevelButton>("BBclear").push(); });
     on("EditClearTape", [win] { win().get<ui::myPushButton>("pbTapeClr").push(); });
     for (const auto& [item, text] : kLcdCommands)

@@ -88,6 +88,7 @@ class AppClass {
     std::unique_ptr<Transparency> transparency_;
     platform::MenuItemRef aboutItem_{"AppleAboutTavrel"};
     platform::MenuItemRef undoItem_{"EditUndo"};
+    platform::MenuItemRef redoItem_{"EditRedo"};
 };
 
 }  // namespace tavrel::app

@@ -107,7 +107,10 @@ shortcuts:
   Ctrl+M          minimise the window
   Ctrl+,          preferences
   Ctrl+?  or F1   this help
-  Ctrl+Z          undo Clear Tape (until the next calculation)
+  Ctrl+O          open a saved tape
+  Ctrl+Z          undo an edit, a note or Clear Tape
+  Ctrl+Shift+Z    redo
+  F2              edit the entry on the tape's selected line
   Ctrl+Alt+,      about tavrel
   Ctrl+=  or Ctrl++  zoom in (View menu, 100 % to 300 %)
   Ctrl+-          zoom out
@@ -175,13 +178,43 @@ TAPE:
 The widget above the tape shows or hides it (Ctrl+T). Double-click a
 number on the tape (or Alt-click it) to type it into the display again.
 Right-click the tape for Use This Value (the line under the mouse),
-Help, Clear Tape, Copy Tape and Print Tape. A cleared tape comes back
-with Edit, Undo Clear Tape (Ctrl+Z), until the next calculation.
+Edit Value..., Note..., Help, Clear Tape, Copy Tape and Print Tape. A
+cleared tape comes back with Edit, Undo Clear Tape (Ctrl+Z), until the
+next calculation.
 The tape is kept between runs: the next start shows it again, followed
 by the new date and time. Untick "Keep the tape between runs" in the
 preferences to start with an empty tape every time. File, Save Tape
 As... (Ctrl+Shift+S) writes the tape to a file: plain text, or a CSV
 file for a spreadsheet when the name ends in .csv.
+
+CORRECTING THE TAPE:
+A mistyped dimension early in a take-off does not mean typing the chain
+again. Click a line of the tape that holds an entry (a number followed by
++ - * \ or =) and press F2 or Return, or right-click it and choose Edit
+Value... . Type the right dimension and press Return. The calculation is
+worked again from its start with the new entry, and so is every later
+calculation that went on from its result: a chain continued after =, or
+a value taken back from a changed line. Calculations typed afresh stay
+as they were. Each step is worked again with the unit, precision and
+lock it had, so a result you converted to metres is converted again.
+The lines whose numbers changed are shown in bold blue until the tape is
+saved or cleared, and when the last calculation changed, the display
+shows its new result. An edit that makes a step fail (a length plus a
+plain number) writes the error line, as a calculation error does, and
+the lines after it are worked from there; mending the entry brings the
+numbers back.
+The steps of the function and triangle keys (x^2, the root, sin, rise
+and the others) are not worked again: an edit whose change would reach
+one is refused with a message naming its line, and nothing changes.
+Note... puts a short note after a line's tag ("north wall", "less
+door"); notes are kept with the tape, in its saved text and in a note
+column at the end of its CSV.
+Edit, Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z) take edits and notes back
+and forth, as far back as the last Clear Tape.
+File, Open Tape... (Ctrl+O) reads a tape saved as text or CSV, in place
+of the current tape or after it, as you choose; its entries can be
+edited like the ones you typed. A file tavrel did not write is refused
+with the number of the first line it cannot read.
 
 TOOLS:
 The Tools menu opens the builder's tools: stairs, rafters, hips and

@@ -24,12 +24,14 @@ constexpr std::array<MenuHead, 7> kHeads{{
     {"HelpMenu",      "Help"},
 }};
 
-constexpr std::array<MenuRow, 55> kRows{{
+constexpr std::array<MenuRow, 57> kRows{{
+    {"File",          "FileOpenTape",       "Open Tape…",        "Cmd+O",        true,  false},
     {"File",          "FilePageSetup",      "Page Setup",        "Cmd+Shift+P",  true,  false},
     {"File",          "FilePrintTape",      "Print Tape",        "Cmd+P",        true,  false},
     {"File",          "FileSaveTapeAs",     "Save Tape As…",     "Cmd+Shift+S",  true,  false},
     {"File",          "FileQuit",           "Quit",              "Cmd+Q",        true,  true},
     {"UntitledMenu2", "EditUndo",           "Undo",              "Cmd+Z",        false, false},
+    {"UntitledMenu2", "EditRedo",           "Redo",              "Cmd+Shift+Z",  false, false},
     {"UntitledMenu2", "UntitledMenu4",      "-",                 "",             false, false},
     {"UntitledMenu2", "EditCut",            "Cut",               "Cmd+X",        false, false},
     {"UntitledMenu2", "EditCopyCalc",       "Copy Calc",         "Cmd+C",        false, false},

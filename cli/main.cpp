@@ -35,6 +35,14 @@ class Runner {
   public:
     explicit Runner(const CommandLine& line) : line_(line), session_(line.session) {}
 
+    // Starts from a saved tape; false (with the message said) when it cannot be read.
+    bool open(const std::filesystem::path& file) {
+        const std::string message = session_.window().openTape(file, true);
+        if (message.empty()) return true;
+        std::cerr << "tavrel-cli: " << message << '\n';
+        return false;
+    }
+
     // where: "" for an argument, "line N: " for standard input.
     void run(std::string_view keys, const std::string& where) {
         const int before = session_.beeps();
@@ -126,6 +134,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Runner runner(line);
+    if (line.openTape && !runner.open(*line.openTape)) return static_cast<int>(Status::BadInput);
     if (!line.keys.empty()) {
         for (const std::string& k : line.keys) runner.run(k, "");
     } else {

@@ -56,6 +56,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         } else if (startsWith(a, "--tape-file=")) {
             if (a.size() == 12) return {std::nullopt, "--tape-file takes a file name"};
             line.session.tapeFile = std::filesystem::path(std::string(a.substr(12)));
+        } else if (startsWith(a, "--open=")) {
+            if (a.size() == 7) return {std::nullopt, "--open takes a file name"};
+            line.openTape = std::filesystem::path(std::string(a.substr(7)));
         } else if (a == "--state") {
             line.showState = true;
         } else if (a == "--help" || a == "-h") {

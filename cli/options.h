@@ -2,6 +2,7 @@
 // option is checked here; a bad one becomes a one-line message and exit 1.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ struct CommandLine {
     bool showTape = false;
     bool showCsv = false;
     bool showState = false;
-    bool clockGiven = false;  // --now was given; otherwise the tape reads the real time
+    bool clockGiven = false;
+    // A tape written by the program (text or CSV) that the session starts from.
+    std::optional<std::filesystem::path>
+        openTape;  // --now was given; otherwise the tape reads the real time
     SessionOptions session;
     std::vector<std::string> keys;
 };

@@ -128,6 +128,23 @@ bool Session::runCommand(const KeyStep& step, std::string* error, bool& done) {
         const platform::Point p = firstCharacterOf(tape, n - 1);
         const platform::Modifiers mods = step.modifiers | platform::Modifiers::withOption();
         if (tape.mouseDownByUser(p.x, p.y, mods)) tape.mouseUpByUser(p.x, p.y, mods);
+    } else if (step.kind == KeyStep::Kind::Choose && (step.text == "edit" || step.text == "note")) {
+        // {edit=N:TEXT} and {note=N:TEXT}: N counts lines as {tape=N} does.
+        const std::size_t colon = step.item.find(':');
+        const std::string number = step.item.substr(0, colon);
+        const std::size_t lines = tapeLines().size();
+        const std::size_t n = isNumber(number) ? std::stoul(number) : 0;
+        if (colon == std::string::npos || n < 1 || n > lines) {
+            if (error) *error = "no tape line " + number;
+            return false;
+        }
+        const std::string text = step.item.substr(colon + 1);
+        const std::string refused =
+            step.text == "edit" ? win_->editTapeLine(n - 1, text) : win_->noteTapeLine(n - 1, text);
+        if (!refused.empty()) {
+            if (error) *error = refused;
+            return false;
+        }
     } else {
         done = false;
     }

@@ -79,26 +79,31 @@ StampSource stampsFrom(std::function<LocalDateTime()> now) {
     };
 }
 
-void Tape::display(const std::string& tag, StepOutcome outcome) {
+std::string stepLines(const Registers& regs, const std::string& tag, StepOutcome outcome) {
     const std::string pad = padding(tag);
     std::string lines;
     if (isPitchTag(tag)) {
-        const mixedUnitCU& r = regs_.runningReg;
+        const mixedUnitCU& r = regs.runningReg;
         if (r.unit == Unit::Inches)
             lines = r.valueString + " in 12\"" + pad + tag + kCR;
         else if (r.unit == Unit::Number)
             lines = r.valueString + "\u00B0" + pad + tag + kCR;
     } else {
-        lines = regs_.tempReg.valueString + pad + tag + kCR;
+        lines = regs.tempReg.valueString + pad + tag + kCR;
         if (tag == "=") {
             if (outcome == StepOutcome::Failed)
                 lines += kErrorValue;
             else
-                lines += regs_.runningReg.valueString;
+                lines += regs.runningReg.valueString;
             lines += pad + "\u25CA" + kCR + kCR;
         } else if (tag == "\u25CA")
             lines += kCR;
     }
+    return lines;
+}
+
+void Tape::display(const std::string& tag, StepOutcome outcome) {
+    const std::string lines = stepLines(regs_, tag, outcome);
     if (!lines.empty()) surface_.append(lines);
     insertAtEnd();
     surface_.setScrollPosition(surface_.scrollPosition() + 100000);

@@ -80,6 +80,10 @@ struct TapeValue {
 // The value a failed step's result line shows.
 inline constexpr std::string_view kErrorValue = "error";
 
+// The lines one step writes, from the registers as the step left them:
+// the operand and its tag, and after "=" the result and an empty line.
+std::string stepLines(const Registers& regs, const std::string& tag, StepOutcome outcome);
+
 class Tape {
   public:
     Tape(TapeSurface& surface, const Registers& registers, StampSource now)

@@ -10,6 +10,7 @@
 #include "core/display_format.h"
 #include "core/entry_text.h"
 #include "core/unit_table.h"
+#include "tape/tape_steps.h"
 
 namespace tavrel {
 namespace {
@@ -114,9 +115,9 @@ std::vector<TapeRow> tapeRows(std::string_view tapeText, char decimalSeparator) 
         }
         const std::size_t pad = line.find("  ");
         if (pad == std::string_view::npos) continue;
-        TapeRow row{date, time, std::string(line.substr(0, pad)), {}, {}, {}};
-        const std::size_t tag = line.find_first_not_of(' ', pad);
-        if (tag != std::string_view::npos) row.tag = line.substr(tag);
+        const LineParts parts = lineParts(line);
+        TapeRow row{date, time, std::string(parts.value), std::string(parts.tag),
+                    {},   {},   std::string(parts.note)};
         readNumber(row, decimalSeparator);
         rows.push_back(std::move(row));
     }
@@ -134,13 +135,13 @@ std::string csvField(std::string_view text) {
 }
 
 std::string tapeCsv(std::string_view tapeText, char decimalSeparator) {
-    std::string csv = "date,time,value,tag,number,unit\n";
+    std::string csv = "date,time,value,tag,number,unit,note\n";
     for (const TapeRow& r : tapeRows(tapeText, decimalSeparator)) {
-        for (const std::string* field : {&r.date, &r.time, &r.value, &r.tag, &r.number}) {
+        for (const std::string* field : {&r.date, &r.time, &r.value, &r.tag, &r.number, &r.unit}) {
             csv += csvField(*field);
             csv += ',';
         }
-        csv += csvField(r.unit);
+        csv += csvField(r.note);
         csv += '\n';
     }
     return csv;

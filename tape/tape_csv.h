@@ -18,6 +18,7 @@ struct TapeRow {
     std::string tag;     // operator, function caption, "◊" or "ptch"
     std::string number;  // decimal, "." separator; empty for an empty value
     std::string unit;    // the number's unit symbol: "ft", "m2", "yd3"; empty for a plain number
+    std::string note;    // the line's note, if any
 };
 
 // The value lines of a tape text (CR-ended lines) written with this decimal separator.
@@ -26,7 +27,8 @@ std::vector<TapeRow> tapeRows(std::string_view tapeText, char decimalSeparator);
 // One CSV field: quoted, with quotes doubled, when it holds a quote, a comma or a line break.
 std::string csvField(std::string_view text);
 
-// A header row "date,time,value,tag,number,unit" and one row per value line, LF-ended.
+// A header row "date,time,value,tag,number,unit,note" and one row per value line,
+// LF-ended. The note comes last, so readers of the first six columns read on.
 std::string tapeCsv(std::string_view tapeText, char decimalSeparator);
 
 // The tape as it shows, with LF line ends.

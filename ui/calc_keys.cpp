@@ -345,11 +345,11 @@ void calcWin::wireKeys() {
         else
             get<platform::PushButton>(k.control).onAction = action;
     }
-    get<myBevelButton>("BBadd").myAction = [this] { calc_.operatorKey(Operator::Add); };
-    get<myBevelButton>("BBsub").myAction = [this] { calc_.operatorKey(Operator::Subtract); };
-    get<myBevelButton>("BBmult").myAction = [this] { calc_.operatorKey(Operator::Multiply); };
-    get<myBevelButton>("BBdiv").myAction = [this] { calc_.divisionKey(); };
-    PBeq.onAction = [this] { calc_.operatorKey(Operator::Equals); };
+    get<myBevelButton>("BBadd").myAction = [this] { operatorPressed(Operator::Add); };
+    get<myBevelButton>("BBsub").myAction = [this] { operatorPressed(Operator::Subtract); };
+    get<myBevelButton>("BBmult").myAction = [this] { operatorPressed(Operator::Multiply); };
+    get<myBevelButton>("BBdiv").myAction = [this] { operatorPressed(Operator::Divide); };
+    PBeq.onAction = [this] { operatorPressed(Operator::Equals); };
     get<myBevelButton>("BBclear").myAction = [this] { BBclear_myAction(); };
 }
 

@@ -11,6 +11,7 @@
 #include "tavrel/platform/utf8.h"
 #include "ui/calc_win.h"
 #include "ui/menu_rows.h"
+#include "ui/tape_edit_win.h"
 
 namespace tavrel::ui {
 namespace {
@@ -48,6 +49,7 @@ bool calcWin::reenterFromTape(std::size_t offset) {
     const std::size_t valueStart = offset - utf8::length(std::string_view(line).substr(0, col));
     Tape1.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
     enterText(Tape1.selectedText());
+    reentered_ = {tapeLineAt(offset), EditFract1.text()};
     EditFract1.setFocus();
     // Taken back over a result, the next key replaces it; the next operator
     // reads it either way.
@@ -68,6 +70,13 @@ bool calcWin::Tape1_MouseDown(int x, int y) {
 
 bool calcWin::Tape1_KeyDown(const platform::KeyEvent& key) {
     if (keyChord(key)) return true;
+    // F2 edits the line of the caret; so does Return on a line with an entry.
+    const std::size_t line = tapeLineAt(Tape1.selStart());
+    if (editTapeLineAsked && (key.code == platform::keys::F2 ||
+                              (key.code == platform::keys::Return && tapeOperand(line)))) {
+        editTapeLineAsked(line, false);
+        return true;
+    }
     // Tab and Shift+Tab lead back to the display: the window's two stops.
     if (key.code == platform::keys::Tab) {
         EditFract1.setFocus();
@@ -124,6 +133,9 @@ void calcWin::printTape() {
 void calcWin::ContextualMenu2_Action(const std::string& row) {
     if (sameCode(row, "Use This Value")) {
         if (!reenterFromTape(tapeMenuOffset_)) core_.soundBeep();
+    } else if (sameCode(row, "Edit Value\u2026") || sameCode(row, "Note\u2026")) {
+        const bool note = sameCode(row, "Note\u2026");
+        if (editTapeLineAsked) editTapeLineAsked(tapeLineAt(tapeMenuOffset_), note);
     } else if (sameCode(row, "Help")) {
         if (showHelp) showHelp();
     } else if (sameCode(row, "Clear Tape")) {
@@ -138,7 +150,9 @@ void calcWin::ContextualMenu2_Action(const std::string& row) {
 void calcWin::wireTape() {
     auto& menu = get<platform::ContextualMenu>("ContextualMenu2");
     menu.onOpen = [&menu] {
-        addRows(menu, "Use This Value,-,Help,-,Clear Tape,Copy Tape,Print Tape");
+        addRows(
+            menu,
+            "Use This Value,Edit Value\u2026,Note\u2026,-,Help,-,Clear Tape,Copy Tape,Print Tape");
     };
     menu.onAction = [this](const std::string& row) { ContextualMenu2_Action(row); };
     Tape1.onMouseDown = [this](int x, int y) { return Tape1_MouseDown(x, y); };
@@ -148,6 +162,12 @@ void calcWin::wireTape() {
     };
     Tape1.onKeyDown = [this](const platform::KeyEvent& key) { return Tape1_KeyDown(key); };
     Tape1.onGotFocus = [this] { activateSelf(); };
+    // A line written outside an operator key goes on from the running value
+    // unless the registers were cleared.
+    Tape1.continuesRun = [this] { return calc_.pendingOperator() != Operator::None; };
+    editTapeLineAsked = [this](std::size_t line, bool note) {
+        tapeEditor(app(), *this).editLine(line, note);
+    };
 }
 
 }  // namespace tavrel::ui

@@ -2,6 +2,7 @@
 // Tape As. At open the saved lines are shown without being written again,
 // then the store is attached, so the run's stamp and every later line reach
 // the file through the tape's kept surface.
+#include <algorithm>
 #include <cctype>
 
 #include "tape/tape_csv.h"
@@ -41,6 +42,8 @@ void calcWin::startTape() {
     const bool writable = store->open(saved);
     Tape1.clear();
     Tape1.kept().showSaved(saved);
+    Tape1.stepsFromSaved(static_cast<std::size_t>(std::count(saved.begin(), saved.end(), '\r')),
+                         core_.decimalSeparator);
     Tape1.kept().onFailure = [this](const std::string& reason) { tapeNotSaved(reason); };
     // One event's lines (one step) reach the file as one append.
     Tape1.kept().defer = [this](std::function<void()> task) {
@@ -84,7 +87,10 @@ bool calcWin::saveTapeAs() {
         isCsvName(*file) ? std::string(kUtf8Mark) + tapeCsv(Tape1.text(), core_.decimalSeparator)
                          : tapePlainText(Tape1.text());
     const std::vector<std::string_view> views = splitLines(text, '\n');
-    if (s.files().writeLines(*file, {views.begin(), views.end()})) return true;
+    if (s.files().writeLines(*file, {views.begin(), views.end()})) {
+        Tape1.unmark();  // saved: what the edits changed is on record
+        return true;
+    }
     s.system().messageBox(kNotSaved + file->string() + " cannot be written");
     return false;
 }

@@ -203,6 +203,7 @@ void calcWin::wireOpenHandlers() {
     Tape1.myOpen = [this] { startTape(); };
     get<myPushButton>("pbTapeClr").onAction = [this] {
         Tape1.clearUndoably();
+        forgetTapeChanges();
         Tape1.timeStamp();
         EditFract1.setFocus();
     };
@@ -223,10 +224,6 @@ void calcWin::setDisplayText(const std::string& text) {
 
 void calcWin::selectFromCaret(int length) {
     EditFract1.setSelLength(static_cast<std::size_t>(length));
-}
-
-void calcWin::recordOnTape(const std::string& tag, StepOutcome outcome) {
-    Tape1.display(tag, outcome);
 }
 
 }  // namespace tavrel::ui

@@ -16,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/calculator.h"
 #include "core/core_services.h"
@@ -84,6 +86,34 @@ class calcWin : public platform::Window, public CalculatorHost {
     // its name ends in .csv, else as plain text. False when cancelled or not written.
     bool saveTapeAs();
 
+    // --- correcting the tape (calc_tape_edit.cpp) ---
+    // Gives the operand on tape line `line` (from 0) this text and replays
+    // every calculation that depends on it. Empty when done; refused (with a
+    // beep), the message saying why.
+    std::string editTapeLine(std::size_t line, const std::string& text);
+    // Sets the note of a value line; an empty note takes it away.
+    std::string noteTapeLine(std::size_t line, const std::string& note);
+    // The operand on a tape line, when it has one to edit.
+    std::optional<std::string> tapeOperand(std::size_t line) const;
+    // Undo and redo of edits, notes and the tape's clear, back to the last clear.
+    bool canUndoTape() const;
+    bool canRedoTape() const;
+    std::string undoCaption() const;  // "Undo Edit", "Undo Note", "Undo Clear Tape" or "Undo"
+    std::string redoCaption() const;
+    void undoTape();
+    void redoTape();
+    // Reads a text or CSV tape this program wrote into the tape (in place of
+    // the current one, or after it); its steps become editable. Empty when
+    // done, else the message.
+    std::string openTape(const std::filesystem::path& file, bool replace);
+    // "Open Tape…": asks for the file and, when the tape holds steps,
+    // whether to replace it or add to it; a refusal shows its message.
+    bool openTapeAsked();
+    // The tape line the editor and the note act on: the selected or clicked line.
+    std::size_t tapeLineAt(std::size_t offset) const;
+    // Opens the editor on a line's operand or note (the desktop's own way).
+    std::function<void(std::size_t line, bool note)> editTapeLineAsked;
+
     // Unit and precision conversions of the running value.
     void changeUnit(const std::string& item);
     void changeLCD(const std::string& item);
@@ -148,6 +178,28 @@ class calcWin : public platform::Window, public CalculatorHost {
     void enableUnitMenus(platform::MenuBar& bar);
 
   private:
+    // An operator key, with its step kept beside the tape.
+    void operatorPressed(Operator op);
+    struct TapeChange {
+        enum class Kind { Edit, Note } kind = Kind::Edit;
+        std::size_t line = 0;
+        std::string before, after;  // operands or notes
+        OperandSource beforeSource = OperandSource::Typed;
+        std::size_t beforeSourceLine = 0;
+        std::vector<bool> marksBefore, marksAfter;
+    };
+    // Writes a replay's lines into the tape; marks, when given, replace the
+    // marks rather than add the changed lines to them.
+    void applyReplay(const ReplayResult& r, std::span<const std::string_view> lines,
+                     const std::vector<bool>* marks);
+    void setNote(std::size_t line, const std::string& note);
+    void forgetTapeChanges();
+    std::vector<TapeChange> undoChanges_, redoChanges_;
+    std::optional<TapeStep> stepCapture_;
+    std::optional<ShownForm> lastStepForm_;
+    // A value taken back from a tape line: its line and the display it made.
+    std::optional<std::pair<std::size_t, std::string>> reentered_;
+
     void wireShell();
     void wireMenus();
     void Event_Close();

@@ -4,6 +4,10 @@
 
 namespace tavrel::platform {
 
+std::optional<std::filesystem::path> Desktop::openFileDialog(const std::string&) {
+    return std::nullopt;
+}
+
 Rect Desktop::structureBounds(const Window& window) const {
     return window.bounds();
 }

@@ -219,8 +219,8 @@ TEST(HelpWindowTest, ManualHasItsHeadingsInOrderEachOnItsOwnLine) {
     for (const char* heading :
          {"WHAT TAVREL DOES:", "HOW TAVREL WORKS:", "PULL DOWN MENUS / LOCK:",
           "CONVERTING BETWEEN UNITS OR LCD'S:", "TRIANGLE FUNCTIONS:", "TRIG / TRI FUNCTIONS",
-          "KEY COMMANDS:", "OPERATORS", "INPUT",
-          "MEMORY:", "x^2:", "TAPE:", "CONTACT ME:", "DISCLAIMER:", "REVISION INFO:"}) {
+          "KEY COMMANDS:", "OPERATORS", "INPUT", "MEMORY:", "x^2:", "TAPE:", "CORRECTING THE TAPE:",
+          "CONTACT ME:", "DISCLAIMER:", "REVISION INFO:"}) {
         const auto found = text.find("\r" + std::string(heading) + "\r", at);
         ASSERT_NE(found, std::string::npos) << heading;
         at = found + 1;

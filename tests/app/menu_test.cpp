@@ -33,10 +33,11 @@ TEST(MenuBar, MenusAndItemsInOrderWithApplicationItemsClosingHelp) {
     EXPECT_EQ(heads,
               (std::vector<std::string>{"File", "Edit", "LCD", "Unit", "View", "Tools", "Help"}));
     EXPECT_EQ(captions(*bar.findMenu("File")),
-              (std::vector<std::string>{"Page Setup", "Print Tape", "Save Tape As…", "Quit"}));
+              (std::vector<std::string>{"Open Tape…", "Page Setup", "Print Tape", "Save Tape As…",
+                                        "Quit"}));
     EXPECT_EQ(captions(*bar.findMenu("UntitledMenu2")),
-              (std::vector<std::string>{"Undo", "-", "Cut", "Copy Calc", "Copy Tape", "Paste",
-                                        "Clear", "-", "Clear Calc", "Clear Tape"}));
+              (std::vector<std::string>{"Undo", "Redo", "-", "Cut", "Copy Calc", "Copy Tape",
+                                        "Paste", "Clear", "-", "Clear Calc", "Clear Tape"}));
     EXPECT_EQ(captions(*bar.findMenu("lcd")),
               (std::vector<std::string>{"1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/100", "-",
                                         "Decimal"}));
@@ -203,8 +204,8 @@ TEST_P(Enabling, ChecksFollowTheRunningValueAndEnablingThePopUps) {
         } else if (unit) {
             EXPECT_EQ(item.enabled(), c.unitEnabled);
             EXPECT_EQ(item.checked(), name == c.unitChecked);
-        } else if (name == "EditUndo") {
-            EXPECT_FALSE(item.enabled()) << "no row clears the tape, so nothing to undo";
+        } else if (name == "EditUndo" || name == "EditRedo") {
+            EXPECT_FALSE(item.enabled()) << "no row clears or edits the tape, so nothing to undo";
         } else if (name == "ViewZoomOut" || name == "ViewZoom100") {
             // The headless desktop's zoom is the smallest step: nothing to zoom out to.
             EXPECT_EQ(item.enabled(), name == "ViewZoom100");
@@ -473,11 +474,11 @@ TEST(Commands, SaveTapeAsWritesTheTapeToTheChosenFile) {
     ASSERT_EQ(f.host.desktop().shownSaveDialogs().size(), 1u);
     const std::string csv = f.dir.read("job.csv");
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
-                        "date,time,value,tag,number,unit\n",
+                        "date,time,value,tag,number,unit,note\n",
                         0),
               0u)
         << csv;
-    EXPECT_NE(csv.find(",5.0,◊,5.0,\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",5.0,◊,5.0,,\n"), std::string::npos) << csv;
     // Cancelled: nothing written, nothing said.
     std::filesystem::remove(file);
     f.app.runMenuCommand("FileSaveTapeAs");

@@ -85,10 +85,10 @@ TEST(ErrorsOnTheTape, ReadErrorNeverANumber) {
 TEST(ErrorsOnTheTape, CsvLeavesTheNumberEmpty) {
     const CliRun r = runCli({"--csv", "--now=2026-12-11T14:05:09", "10\\0="});
     EXPECT_EQ(r.out,
-              "date,time,value,tag,number,unit\n"
-              "2026-12-11,14:05:09,10.0,\\,10.0,\n"
-              "2026-12-11,14:05:09,,=,,\n"
-              "2026-12-11,14:05:09,error,\u25CA,,\n");
+              "date,time,value,tag,number,unit,note\n"
+              "2026-12-11,14:05:09,10.0,\\,10.0,,\n"
+              "2026-12-11,14:05:09,,=,,,\n"
+              "2026-12-11,14:05:09,error,\u25CA,,,\n");
 }
 
 }  // namespace

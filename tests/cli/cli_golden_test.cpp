@@ -78,16 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
                "Fri, Dec 11, 2026\n2:05:09 pm\n------------------\n"
                "3.0'  rise\n4.0'   run\n9.0\" in 12\"  ptch\n36.87\u00B0  ptch\n"
                "5.0'  diag\n"},
+        // The worked example corrected: the chain after "=" follows the edit.
+        Golden{"EditReplaysTheChain",
+               {"--tape", "--now=2026-12-11T14:05:09",
+                "4'8 3/8\"+4'7 1/2\"=\\2=", "{edit=4:4'9 3/8\"}", "{note=4:north wall}"},
+               "4'-7 15/16\"\n4'-8 7/16\"\n4'-8 7/16\"\n"
+               "Fri, Dec 11, 2026\n2:05:09 pm\n------------------\n"
+               "4'-9 3/8\"     +  north wall\n4'-7 1/2\"     =\n9'-4 7/8\"     \u25CA\n\n"
+               "9'-4 7/8\"     \\\n2.0     =\n4'-8 7/16\"     \u25CA\n\n"},
+        Golden{"EditedTapeAsCsvWithNotes",
+               {"--csv", "--now=2026-12-11T14:05:09", "2'+3'=", "{edit=5:4'}",
+                "{note=6:less door, frame}"},
+               "date,time,value,tag,number,unit,note\n"
+               "2026-12-11,14:05:09,2.0',+,2.0,ft,\n"
+               "2026-12-11,14:05:09,4.0',=,4.0,ft,\n"
+               "2026-12-11,14:05:09,6.0',\u25CA,6.0,ft,\"less door, frame\"\n"},
         Golden{"TapeAsCsv",
                {"--csv", "--now=2026-12-11T14:05:09", "3'6 1/2-4'=", "*2M="},
                // The CSV alone, with ISO dates and times and standard unit symbols.
-               "date,time,value,tag,number,unit\n"
-               "2026-12-11,14:05:09,\"3'-6 1/2\"\"\",-,3.5416666667,ft\n"
-               "2026-12-11,14:05:09,4.0',=,4.0,ft\n"
-               "2026-12-11,14:05:09,\"-0'-5 1/2\"\"\",\u25CA,-0.4583333333,ft\n"
-               "2026-12-11,14:05:09,\"-0'-5 1/2\"\"\",*,-0.4583333333,ft\n"
-               "2026-12-11,14:05:09,2.0M,=,2.0,m\n"
-               "2026-12-11,14:05:09,-3.0074365704' sq,\u25CA,-3.0074365704,ft2\n"}),
+               "date,time,value,tag,number,unit,note\n"
+               "2026-12-11,14:05:09,\"3'-6 1/2\"\"\",-,3.5416666667,ft,\n"
+               "2026-12-11,14:05:09,4.0',=,4.0,ft,\n"
+               "2026-12-11,14:05:09,\"-0'-5 1/2\"\"\",\u25CA,-0.4583333333,ft,\n"
+               "2026-12-11,14:05:09,\"-0'-5 1/2\"\"\",*,-0.4583333333,ft,\n"
+               "2026-12-11,14:05:09,2.0M,=,2.0,m,\n"
+               "2026-12-11,14:05:09,-3.0074365704' sq,\u25CA,-3.0074365704,ft2,\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliInput, ReadsLinesFromStandardInput) {

@@ -30,26 +30,34 @@ TEST_P(CsvRow, ReadsValueTagNumberAndUnit) {
     EXPECT_EQ(got.tag, want.tag);
     EXPECT_EQ(got.number, want.number);
     EXPECT_EQ(got.unit, want.unit);
+    EXPECT_EQ(got.note, want.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CsvRow,
-    ::testing::Values(
-        RowCase{"FeetInchesInFeet",
-                "3'-6 1/2\"     +",
-                {"", "", "3'-6 1/2\"", "+", "3.5416666667", "ft"}},
-        RowCase{"NegativeFeetInches",
-                "-2'-3 1/4\"     =",
-                {"", "", "-2'-3 1/4\"", "=", "-2.2708333333", "ft"}},
-        RowCase{"SquareMillimetres",
-                "1114836.48m sq     \u25CA",
-                {"", "", "1114836.48m sq", "\u25CA", "1114836.48", "mm2"}},
-        RowCase{"CubicYards", "2.0y cu     \u25CA", {"", "", "2.0y cu", "\u25CA", "2.0", "yd3"}},
-        RowCase{"PitchInInches", "9\" in 12\"  ptch", {"", "", "9\" in 12\"", "ptch", "9.0", "in"}},
-        RowCase{
-            "PitchInDegrees", "36.87\u00B0  ptch", {"", "", "36.87\u00B0", "ptch", "36.87", ""}},
-        RowCase{"FunctionTag", "0.5  asin", {"", "", "0.5", "asin", "0.5", ""}},
-        RowCase{"EmptyValueOfAnError", "     =", {"", "", "", "=", "", ""}}),
+    ::testing::Values(RowCase{"FeetInchesInFeet",
+                              "3'-6 1/2\"     +",
+                              {"", "", "3'-6 1/2\"", "+", "3.5416666667", "ft", ""}},
+                      RowCase{"NegativeFeetInches",
+                              "-2'-3 1/4\"     =",
+                              {"", "", "-2'-3 1/4\"", "=", "-2.2708333333", "ft", ""}},
+                      RowCase{"SquareMillimetres",
+                              "1114836.48m sq     \u25CA",
+                              {"", "", "1114836.48m sq", "\u25CA", "1114836.48", "mm2", ""}},
+                      RowCase{"CubicYards",
+                              "2.0y cu     \u25CA",
+                              {"", "", "2.0y cu", "\u25CA", "2.0", "yd3", ""}},
+                      RowCase{"PitchInInches",
+                              "9\" in 12\"  ptch",
+                              {"", "", "9\" in 12\"", "ptch", "9.0", "in", ""}},
+                      RowCase{"PitchInDegrees",
+                              "36.87\u00B0  ptch",
+                              {"", "", "36.87\u00B0", "ptch", "36.87", "", ""}},
+                      RowCase{"FunctionTag", "0.5  asin", {"", "", "0.5", "asin", "0.5", "", ""}},
+                      RowCase{"EmptyValueOfAnError", "     =", {"", "", "", "=", "", "", ""}},
+                      RowCase{"NoteAfterTheTag",
+                              "2.0'     -  less door",
+                              {"", "", "2.0'", "-", "2.0", "ft", "less door"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvRows, StampsDateTheRowsBelowAndOtherLinesGiveNone) {

@@ -72,6 +72,29 @@ TEST_F(TapeFiles, ARestartShowsTheSavedTapeThenTheNewStamp) {
     EXPECT_TRUE(tuesday->platform().system().messages().empty());
 }
 
+// The kept tape comes back as steps: yesterday's take-off is corrected
+// today, notes and all, and the file takes the corrected lines.
+TEST_F(TapeFiles, TheKeptTapeIsCorrectedAfterARestart) {
+    auto monday = start(kMonday);
+    monday->run("2'+1'=");
+    monday->run("+3'=");
+    ASSERT_EQ(monday->window().noteTapeLine(3, "north wall"), "");
+    monday->platform().loop().runPending();
+    monday.reset();
+
+    auto tuesday = start(kTuesday);
+    ASSERT_EQ(tuesday->window().editTapeLine(3, "4'"), "");
+    const std::string corrected = kMondayStamp +
+                                  "4.0'     +  north wall\n1.0'     =\n5.0'     \u25CA\n\n"
+                                  "5.0'     +\n3.0'     =\n8.0'     \u25CA\n\n" +
+                                  kTuesdayStamp;
+    EXPECT_EQ(tape(*tuesday), corrected);
+    tuesday->platform().loop().runPending();
+    EXPECT_EQ(read(), corrected);
+    // Today's calculator did not run yesterday's steps: it starts afresh.
+    EXPECT_EQ(tuesday->window().EditFract1.text(), "");
+}
+
 struct ClearCase {
     const char* name;
     const char* keys;
@@ -296,22 +319,22 @@ TEST_F(TapeFiles, SaveTapeAsCsvReadsBackRowByRow) {
     const std::string csv = read(dir / "take-off.CSV");
     EXPECT_TRUE(
         csv.starts_with("\xEF\xBB\xBF"
-                        "date,time,value,tag,number,unit\n"));
+                        "date,time,value,tag,number,unit,note\n"));
     const std::string d = "2026-12-08", t = "13:40:05";
     const Rows expected = {
-        {"date", "time", "value", "tag", "number", "unit"},
-        {d, t, "3'-6 1/2\"", "+", "3.5416666667", "ft"},
-        {d, t, "2.0'", "=", "2.0", "ft"},
-        {d, t, "5'-6 1/2\"", "\u25CA", "5.5416666667", "ft"},
-        {d, t, "2.5M", "*", "2.5", "m"},
-        {d, t, "3.0M", "=", "3.0", "m"},
-        {d, t, "7.5M sq", "\u25CA", "7.5", "m2"},
-        {d, t, "5.0", "-", "5.0", ""},
-        {d, t, "8.0", "=", "8.0", ""},
-        {d, t, "-3.0", "\u25CA", "-3.0", ""},
-        {d, t, "5.0", "\\", "5.0", ""},
-        {d, t, "", "=", "", ""},
-        {d, t, "error", "\u25CA", "", ""},
+        {"date", "time", "value", "tag", "number", "unit", "note"},
+        {d, t, "3'-6 1/2\"", "+", "3.5416666667", "ft", ""},
+        {d, t, "2.0'", "=", "2.0", "ft", ""},
+        {d, t, "5'-6 1/2\"", "\u25CA", "5.5416666667", "ft", ""},
+        {d, t, "2.5M", "*", "2.5", "m", ""},
+        {d, t, "3.0M", "=", "3.0", "m", ""},
+        {d, t, "7.5M sq", "\u25CA", "7.5", "m2", ""},
+        {d, t, "5.0", "-", "5.0", "", ""},
+        {d, t, "8.0", "=", "8.0", "", ""},
+        {d, t, "-3.0", "\u25CA", "-3.0", "", ""},
+        {d, t, "5.0", "\\", "5.0", "", ""},
+        {d, t, "", "=", "", "", ""},
+        {d, t, "error", "\u25CA", "", "", ""},
     };
     EXPECT_EQ(parseCsv(csv), expected);
     // Fields holding a quote or a comma are quoted, quotes doubled.
@@ -327,11 +350,11 @@ TEST_F(TapeFiles, CsvRowsTakeTheStampAboveThemAndADecimalComma) {
     cli::Session s(o);
     s.run("1.5'+3\"=");
     const Rows expected = {
-        {"date", "time", "value", "tag", "number", "unit"},
-        {"2026-12-07", "08:15:00", "2.0", "+", "2.0", ""},
-        {"2026-12-08", "13:40:05", "1,5'", "+", "1.5", "ft"},
-        {"2026-12-08", "13:40:05", "3,0\"", "=", "3.0", "in"},
-        {"2026-12-08", "13:40:05", "1,75'", "\u25CA", "1.75", "ft"},
+        {"date", "time", "value", "tag", "number", "unit", "note"},
+        {"2026-12-07", "08:15:00", "2.0", "+", "2.0", "", ""},
+        {"2026-12-08", "13:40:05", "1,5'", "+", "1.5", "ft", ""},
+        {"2026-12-08", "13:40:05", "3,0\"", "=", "3.0", "in", ""},
+        {"2026-12-08", "13:40:05", "1,75'", "\u25CA", "1.75", "ft", ""},
     };
     EXPECT_EQ(parseCsv(s.tapeCsv()), expected);
 }

@@ -208,8 +208,8 @@ TEST_F(TapeMenu, ShowsUseThisValueAndItsFiveRows) {
     rightClickTape(std::nullopt);
     ASSERT_EQ(s.platform().desktop().shownPopups().size(), 1u);
     EXPECT_EQ(s.platform().desktop().shownPopups()[0],
-              (std::vector<std::string>{"Use This Value", "-", "Help", "-", "Clear Tape",
-                                        "Copy Tape", "Print Tape"}));
+              (std::vector<std::string>{"Use This Value", "Edit Value\u2026", "Note\u2026", "-",
+                                        "Help", "-", "Clear Tape", "Copy Tape", "Print Tape"}));
 }
 
 // The line under the contextual click is the one taken; a line without a

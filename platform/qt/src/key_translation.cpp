@@ -19,7 +19,7 @@ Modifiers modifiersFrom(Qt::KeyboardModifiers m) {
 
 std::optional<KeyEvent> keyEventFrom(int key, const QString& text, Qt::KeyboardModifiers m) {
     // clang-format off
-    static constexpr std::array<std::pair<int, char32_t>, 12> kSpecial{{
+    static constexpr std::array<std::pair<int, char32_t>, 13> kSpecial{{
         {Qt::Key_Return,    keys::Return},
         {Qt::Key_Enter,     keys::Enter},
         {Qt::Key_Backspace, keys::Backspace},
@@ -32,6 +32,7 @@ std::optional<KeyEvent> keyEventFrom(int key, const QString& text, Qt::KeyboardM
         {Qt::Key_Delete,    keys::ForwardDelete},
         {Qt::Key_F1,        keys::Help},
         {Qt::Key_Help,      keys::Help},
+        {Qt::Key_F2,        keys::F2},
     }};
     // clang-format on
     const Modifiers mods = modifiersFrom(m);

@@ -90,6 +90,20 @@ QString extensionOf(const QString& filter) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> QtDesktop::openFileDialog(const std::string& prompt) {
+    QString folder = lastSaveFolder_;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(prompt), folder,
+                       QStringLiteral("Tapes (*.txt *.csv);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("openFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
 std::optional<std::filesystem::path> QtDesktop::saveFileDialog(const std::string& prompt,
                                                                const std::string& suggestedName) {
     QString folder = lastSaveFolder_;

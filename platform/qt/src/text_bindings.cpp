@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 
 #include "kind_bindings.h"
@@ -245,6 +246,7 @@ class AreaBinding : public ControlBinding {
         switch (what) {
             case Property::Text:
                 e->setPlainText(shown(area_.text()));
+                blockFormatsSet_ = false;
                 applyParagraphs();
                 applySelection();
                 applyScroll();
@@ -296,7 +298,11 @@ class AreaBinding : public ControlBinding {
     }
 
     // The area's alignment for every paragraph, then each paragraph's own and
-    // the style runs when the text is styled.
+    // the style runs when the text is styled. The changes go in as one edit
+    // block, laid out once: block by block, a long tape would be laid out
+    // again for every line. Paragraphs that keep the area's alignment are
+    // left to the document's default, unless some were set otherwise since
+    // the text was last assigned.
     void applyParagraphs() {
         QTextDocument* doc = area()->document();
         QTextOption option = doc->defaultTextOption();
@@ -304,13 +310,21 @@ class AreaBinding : public ControlBinding {
         doc->setDefaultTextOption(option);
         if (!area_.styled()) return;
         const StyledText styled = area_.styledText();
-        QTextBlock block = doc->begin();
-        for (std::size_t i = 0; block.isValid(); block = block.next(), ++i) {
-            QTextCursor c(block);
-            QTextBlockFormat f = block.blockFormat();
-            f.setAlignment(horizontal(i < styled.paragraphCount() ? styled.paragraphAlignment(i)
-                                                                  : area_.alignment()));
-            c.setBlockFormat(f);
+        const auto& own = styled.paragraphAlignments();
+        const bool uniform = std::all_of(own.begin(), own.end(),
+                                         [this](Alignment a) { return a == area_.alignment(); });
+        QTextCursor edit(doc);
+        edit.beginEditBlock();
+        if (!uniform || blockFormatsSet_) {
+            QTextBlock block = doc->begin();
+            for (std::size_t i = 0; block.isValid(); block = block.next(), ++i) {
+                QTextCursor c(block);
+                QTextBlockFormat f = block.blockFormat();
+                f.setAlignment(horizontal(i < styled.paragraphCount() ? styled.paragraphAlignment(i)
+                                                                      : area_.alignment()));
+                c.setBlockFormat(f);
+            }
+            blockFormatsSet_ = !uniform;
         }
         for (const StyleRun& run : styled.runs()) {
             QTextCursor c(doc);
@@ -321,6 +335,7 @@ class AreaBinding : public ControlBinding {
             f.setForeground(shaded(run.color, systemShade()));
             c.setCharFormat(f);
         }
+        edit.endEditBlock();
     }
 
     void applySelection() {
@@ -354,6 +369,7 @@ class AreaBinding : public ControlBinding {
 
     TextArea& area_;
     TextMouse mouse_;
+    bool blockFormatsSet_ = false;  // some paragraph was given an alignment of its own
 };
 
 }  // namespace

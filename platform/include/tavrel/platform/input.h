@@ -43,6 +43,7 @@ inline constexpr char32_t Right = 29;
 inline constexpr char32_t Up = 30;
 inline constexpr char32_t Down = 31;
 inline constexpr char32_t ForwardDelete = 127;
+inline constexpr char32_t F2 = 0xF705;  // the code the Mac gives the F2 function key
 }  // namespace keys
 
 struct KeyEvent {

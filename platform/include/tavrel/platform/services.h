@@ -96,6 +96,8 @@ class Desktop {
     // when the user cancels. The dialog itself asks before replacing a file.
     virtual std::optional<std::filesystem::path> saveFileDialog(
         const std::string& prompt, const std::string& suggestedName) = 0;
+    // Asks for a file to open; none when the user cancels (or the backend cannot ask).
+    virtual std::optional<std::filesystem::path> openFileDialog(const std::string& prompt);
     // The whole window as drawn: frame and title bar around the content area.
     // A backend that cannot tell reports the content area alone.
     virtual Rect structureBounds(const Window& window) const;

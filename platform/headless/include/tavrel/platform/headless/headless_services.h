@@ -112,6 +112,19 @@ class HeadlessDesktop : public Desktop {
     };
     const std::vector<SaveDialog>& shownSaveDialogs() const { return saveShown_; }
 
+    // Answers the next open-file dialogs in order; none cancels, as does no answer.
+    void answerOpenFile(std::optional<std::filesystem::path> file) {
+        openAnswers_.push_back(std::move(file));
+    }
+    std::optional<std::filesystem::path> openFileDialog(const std::string& prompt) override {
+        openShown_.push_back(prompt);
+        if (openAnswers_.empty()) return std::nullopt;
+        auto answer = std::move(openAnswers_.front());
+        openAnswers_.pop_front();
+        return answer;
+    }
+    const std::vector<std::string>& shownOpenDialogs() const { return openShown_; }
+
   private:
     Modifiers modifiers_;
     Point mouse_;
@@ -125,6 +138,8 @@ class HeadlessDesktop : public Desktop {
     std::vector<std::vector<std::string>> shown_;
     std::deque<std::optional<std::filesystem::path>> saveAnswers_;
     std::vector<SaveDialog> saveShown_;
+    std::deque<std::optional<std::filesystem::path>> openAnswers_;
+    std::vector<std::string> openShown_;
 };
 
 struct PrintedJob {

@@ -108,6 +108,7 @@ class QtDesktop : public Desktop {
     int defaultZoom() const override { return 150; }
     // Opens in the folder last saved to (else Documents, else home); a name
     // typed without an extension gets the chosen type's.
+    std::optional<std::filesystem::path> openFileDialog(const std::string& prompt) override;
     std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                         const std::string& suggestedName) override;
 
