@@ -14,8 +14,8 @@
 #include "app/prefs_win.h"
 #include "app/zoom_steps.h"
 #include "core/unit_table.h"
-#include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/services.h"
+#include "tavrel/platform/window_system_calls.h"
 #include "ui/tools_win.h"
 
 namespace tavrel::app {

@@ -8,9 +8,9 @@
 #include <exception>
 #include <optional>
 
-#include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/services.h"
 #include "tavrel/platform/timer.h"
+#include "tavrel/platform/window_system_calls.h"
 #include "ui/calc_win.h"
 
 namespace tavrel::ui {
@@ -173,13 +173,13 @@ void calcWin::placeOnScreen() {
 void calcWin::Event_Resizing() {
     auto& tape = get<myWigit>("wigitTape");
     if (height() > kMinimumHeight) {
-        tape.set(false);
-        get<myWigit>("wigitMinimize").set(false);
+        tape.setClosed(false);
+        get<myWigit>("wigitMinimize").setClosed(false);
         tape.selfHeight = height();
         Tape1.setVisible(true);
         Tape1.setHeight(height() - tape.top() - tape.height() - 5);
     } else {
-        tape.set(true);
+        tape.setClosed(true);
         tape.selfHeight = kTapeHeightAtMinimum;
     }
 }

@@ -6,12 +6,12 @@
 
 #include <stdexcept>
 
-#include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/contextual_menu.h"
 #include "tavrel/platform/graphics.h"
 #include "tavrel/platform/group_box.h"
 #include "tavrel/platform/timer.h"
 #include "tavrel/platform/utf8.h"
+#include "tavrel/platform/window_system_calls.h"
 #include "ui/window_design.h"
 
 namespace tavrel::ui {

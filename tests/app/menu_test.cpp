@@ -10,7 +10,7 @@
 #include "app/menu_bar.h"
 #include "app/prefs_win.h"
 #include "app_fixture.h"
-#include "tavrel/platform/carbon_declares.h"
+#include "tavrel/platform/window_system_calls.h"
 #include "ui/tools_win.h"
 
 namespace tavrel::app {
@@ -388,7 +388,7 @@ TEST(Commands, TapeOpensKeyPadAndTapeFromTheReducedWindowThenClosesOnlyTheTape) 
     f.start();
     f.app.runMenuCommand("Helpminimize");
     EXPECT_EQ(f.win().height(), 86);
-    f.win().get<ui::myWigit>("wigitTape").set(true);  // tape closed too
+    f.win().get<ui::myWigit>("wigitTape").setClosed(true);  // tape closed too
     f.app.runMenuCommand("HelpTape");
     EXPECT_EQ(f.win().height(), 600);
     EXPECT_TRUE(f.win().Tape1.visible());

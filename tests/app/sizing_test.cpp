@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "app_fixture.h"
-#include "tavrel/platform/carbon_declares.h"
+#include "tavrel/platform/window_system_calls.h"
 
 namespace tavrel::app {
 namespace {

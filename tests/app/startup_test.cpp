@@ -13,9 +13,9 @@
 #include "app/about_tavrel.h"
 #include "app/prefs_win.h"
 #include "app_fixture.h"
-#include "tavrel/platform/carbon_declares.h"
 #include "tavrel/platform/quit_signals.h"
 #include "tavrel/platform/timer.h"
+#include "tavrel/platform/window_system_calls.h"
 
 namespace tavrel::app {
 namespace {

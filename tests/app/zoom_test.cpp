@@ -13,7 +13,7 @@
 #include "app/help_window.h"
 #include "app/prefs_win.h"
 #include "app_fixture.h"
-#include "tavrel/platform/carbon_declares.h"
+#include "tavrel/platform/window_system_calls.h"
 
 namespace tavrel::app {
 namespace {

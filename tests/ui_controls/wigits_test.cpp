@@ -56,9 +56,9 @@ TEST_F(WigitTest, MouseDownPushesFlipsAndRaisesWithoutRedraw) {
 
 TEST_F(WigitTest, SetStoresTheOppositeAndRaisesNothing) {
     auto& w = make();
-    w.set(false);
+    w.setClosed(false);
     EXPECT_TRUE(w.value);
-    w.set(true);
+    w.setClosed(true);
     EXPECT_FALSE(w.value);
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(w.refreshCount(), 0);

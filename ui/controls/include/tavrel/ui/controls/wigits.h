@@ -40,8 +40,8 @@ class myWigit : public PictureWigit {
   public:
     using PictureWigit::PictureWigit;
 
-    // value = !flag; raises nothing, redraws nothing.
-    void set(bool flag) { value = !flag; }
+    // Shows the widget closed (value false) or open; raises nothing, redraws nothing.
+    void setClosed(bool closed) { value = !closed; }
 
   protected:
     void opened() override;

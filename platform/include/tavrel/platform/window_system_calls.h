@@ -1,5 +1,5 @@
 // The window-system calls the program makes directly, as plain functions over
-// a framework window: opacity, the Dock, the minimise box, the title bar's
+// a framework window: opacity, minimising, the minimise box, the title bar's
 // height, bringing the process to the front and the animated resize. Each one
 // reads or changes the window's state through the backend's Desktop and the
 // window model, so every backend supplies the same results.
@@ -12,7 +12,7 @@ namespace tavrel::platform {
 
 void SetWindowTransparency(Window& window, float opacity);
 float GetWindowTransparency(const Window& window);
-// true minimises the window into the Dock, false brings it back.
+// true minimises the window, false brings it back.
 void SetWindowCollapsed(Window& window, bool collapsed);
 bool GetWindowCollapsed(const Window& window);
 // true gives the window a minimise box, false removes it.

@@ -1,6 +1,6 @@
 // Thin: each call forwards to the window model or the Desktop; nothing is
 // caught and no result is checked, as with the system calls they stand for.
-#include "tavrel/platform/carbon_declares.h"
+#include "tavrel/platform/window_system_calls.h"
 
 #include "tavrel/platform/services.h"
 
