@@ -114,7 +114,7 @@ shortcuts:
   Ctrl+Alt+,      about tavrel
   Ctrl+=  or Ctrl++  zoom in (View menu, 100 % to 300 %)
   Ctrl+-          zoom out
-  Ctrl+0          back to the usual zoom (150 % on a desktop)
+  Ctrl+0          back to the usual zoom (150 %, 100 % on a scaled screen)
 
 KEYS WITHOUT A CHARACTER
   Ctrl+R          rise

@@ -73,6 +73,11 @@ Rect QtDesktop::structureBounds(const Window& window) const {
     return {f.left(), f.top(), f.width(), f.height()};
 }
 
+int QtDesktop::defaultZoom() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->devicePixelRatio() >= 1.5 ? 100 : 150;
+}
+
 bool QtDesktop::canKeepOnTop() const {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }

@@ -104,8 +104,10 @@ class QtDesktop : public Desktop {
     // Wayland leaves a window's stacking to the compositor: no "stays on top".
     bool canKeepOnTop() const override;
     // The display's 18-point design text drawn as 96-dpi pixels shows digits
-    // 13 pixels high; at 150 % they are 20.
-    int defaultZoom() const override { return 150; }
+    // 13 pixels high; at 150 % they are 20. A screen scaled by 1.5 or more
+    // shows them large enough at 100 %, and a larger zoom would leave such a
+    // screen (1080 lines at scale 2 hold 540 design lines) no room for the tape.
+    int defaultZoom() const override;
     // Opens in the folder last saved to (else Documents, else home); a name
     // typed without an extension gets the chosen type's.
     std::optional<std::filesystem::path> openFileDialog(const std::string& prompt) override;
