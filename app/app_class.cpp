@@ -214,17 +214,23 @@ void AppClass::Event_EnableMenuItems() {
         redo->setEnabled(calcWin_->canRedoTape());
         redo->setCaption(calcWin_->redoCaption());
     }
+    // The pass runs after every calculation: the items are held, and what the
+    // screen holds is asked once.
     platform::MenuBar& bar = app_.menuBar();
+    const std::span<const ZoomStep> steps = zoomSteps();
+    if (zoomItems_.empty())
+        for (const ZoomStep& step : steps) zoomItems_.emplace_back(std::string(step.item));
     const int zoom = app_.zoom();
-    for (const ZoomStep& step : zoomSteps())
-        if (platform::MenuItem* item = bar.findItem(step.item)) {
-            item->setChecked(step.percent == zoom);
-            item->setEnabled(fittingZoom(step.percent) == step.percent);
+    const int largest = std::max(steps.front().percent, calcWin_->largestZoom());
+    const auto fitting = [&](int percent) { return std::min(storedZoom(percent), largest); };
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (platform::MenuItem* item = zoomItems_[i].get(bar)) {
+            item->setChecked(steps[i].percent == zoom);
+            item->setEnabled(fitting(steps[i].percent) == steps[i].percent);
         }
-    if (platform::MenuItem* in = bar.findItem("ViewZoomIn"))
-        in->setEnabled(fittingZoom(zoomIn(zoom)) != zoom);
-    if (platform::MenuItem* out = bar.findItem("ViewZoomOut"))
-        out->setEnabled(zoomOut(zoom) != zoom);
+    if (platform::MenuItem* in = zoomInItem_.get(bar))
+        in->setEnabled(fitting(zoomIn(zoom)) != zoom);
+    if (platform::MenuItem* out = zoomOutItem_.get(bar)) out->setEnabled(zoomOut(zoom) != zoom);
 }
 
 void AppClass::on(std::string item, std::function<void()> effect) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/pref_store.h"
 #include "app/shell.h"
@@ -89,6 +90,10 @@ class AppClass {
     platform::MenuItemRef aboutItem_{"AppleAboutTavrel"};
     platform::MenuItemRef undoItem_{"EditUndo"};
     platform::MenuItemRef redoItem_{"EditRedo"};
+    // The View menu's zoom steps, in zoomSteps() order, and its in and out.
+    std::vector<platform::MenuItemRef> zoomItems_;
+    platform::MenuItemRef zoomInItem_{"ViewZoomIn"};
+    platform::MenuItemRef zoomOutItem_{"ViewZoomOut"};
 };
 
 }  // namespace tavrel::app
