@@ -21,16 +21,16 @@ void CalcWinAdapter::setTransparencyTimer(bool on) {
 
 void CalcWinAdapter::returnToCalculator() {
     win_.activateSelf();
-    win_.EditFract1.setFocusAlt();
+    win_.displayField.setFocusAlt();
 }
 
 void CalcWinAdapter::sizeWindow() {
     if (!win_.visible()) win_.show();
-    win_.EditFract1.setFocus();
+    win_.displayField.setFocus();
 }
 
 void CalcWinAdapter::focusDisplay() {
-    win_.EditFract1.setFocus();
+    win_.displayField.setFocus();
 }
 
 void CalcWinAdapter::setKeepTape(bool on) {

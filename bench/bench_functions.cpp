@@ -19,12 +19,12 @@ void BM_RootKey(benchmark::State& state) {
         root.click();  // converges on 1.0 and stays there
         if (++n == 1000) {
             state.PauseTiming();
-            w.Tape1.clear();
+            w.tapeArea.clear();
             n = 0;
             state.ResumeTiming();
         }
     }
-    benchmark::DoNotOptimize(w.EditFract1.text());
+    benchmark::DoNotOptimize(w.displayField.text());
 }
 BENCHMARK(BM_RootKey);
 
@@ -38,12 +38,12 @@ void BM_DiagonalSolve(benchmark::State& state) {
         diag.click();  // a shown result: solves the diagonal from rise and run
         if (++n == 1000) {
             state.PauseTiming();
-            w.Tape1.clear();
+            w.tapeArea.clear();
             n = 0;
             state.ResumeTiming();
         }
     }
-    benchmark::DoNotOptimize(w.EditFract1.text());
+    benchmark::DoNotOptimize(w.displayField.text());
 }
 BENCHMARK(BM_DiagonalSolve);
 

@@ -28,7 +28,7 @@ void BM_TypedDigit(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    benchmark::DoNotOptimize(w.EditFract1.text());
+    benchmark::DoNotOptimize(w.displayField.text());
 }
 BENCHMARK(BM_TypedDigit);
 
@@ -43,12 +43,12 @@ void BM_TypedOperator(benchmark::State& state) {
         if (++n == 8) {
             state.PauseTiming();
             s.run("{esc}20'6 1/2");
-            w.Tape1.clear();
+            w.tapeArea.clear();
             n = 0;
             state.ResumeTiming();
         }
     }
-    benchmark::DoNotOptimize(w.EditFract1.text());
+    benchmark::DoNotOptimize(w.displayField.text());
 }
 BENCHMARK(BM_TypedOperator);
 

@@ -63,7 +63,7 @@ void BM_EditAndRedraw(benchmark::State& state) {
         if (!s.window().editTapeLine(0, other ? "6'" : "5'").empty())
             state.SkipWithError("the edit was refused");
     }
-    state.counters["lines"] = static_cast<double>(s.window().Tape1.lineCount());
+    state.counters["lines"] = static_cast<double>(s.window().tapeArea.lineCount());
 }
 BENCHMARK(BM_EditAndRedraw)->Unit(benchmark::kMillisecond);
 

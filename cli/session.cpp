@@ -91,7 +91,7 @@ Session::Session(const SessionOptions& options)
     // No splash on the command line: the calculator is there at once.
     shell_.showAboutWindow = [this] { shell_.aboutClosed(); };
     app_.open();
-    win_->EditFract1.setFocus();
+    win_->displayField.setFocus();
     platform_.loop().runPending();
 }
 
@@ -124,7 +124,7 @@ bool Session::runCommand(const KeyStep& step, std::string* error, bool& done) {
             if (error) *error = "no tape line " + step.item;
             return false;
         }
-        auto& tape = win_->Tape1;
+        auto& tape = win_->tapeArea;
         const platform::Point p = firstCharacterOf(tape, n - 1);
         const platform::Modifiers mods = step.modifiers | platform::Modifiers::withOption();
         if (tape.mouseDownByUser(p.x, p.y, mods)) tape.mouseUpByUser(p.x, p.y, mods);
@@ -166,7 +166,7 @@ bool Session::run(std::string_view keys, std::string* error) {
             case KeyStep::Kind::Type:
                 // Keys are for the calculator, whatever window a command opened.
                 if (app_.activeWindow() != win_) app_.bringToFront(*win_);
-                if (win_->focus() == nullptr) win_->EditFract1.setFocus();
+                if (win_->focus() == nullptr) win_->displayField.setFocus();
                 app_.typeKey(platform::KeyEvent{step.text, step.code, step.modifiers});
                 break;
             case KeyStep::Kind::Click: {
@@ -223,7 +223,7 @@ bool Session::run(std::string_view keys, std::string* error) {
 }
 
 std::string Session::displayLine(bool withState) const {
-    std::string line = win_->EditFract1.text();
+    std::string line = win_->displayField.text();
     if (withState) {
         line += " | " + win_->PMUnit.text();
         line += " | " + win_->PMLCD.text();
@@ -235,7 +235,7 @@ std::string Session::displayLine(bool withState) const {
 void Session::writeTape(std::ostream& out) const {
     // Straight from the tape's text, a run of lines at a time: a long tape is
     // never copied.
-    const std::string_view t = win_->Tape1.text();
+    const std::string_view t = win_->tapeArea.text();
     std::size_t start = 0;
     for (std::size_t cr = t.find('\r'); cr != std::string_view::npos; cr = t.find('\r', start)) {
         out.write(t.data() + start, static_cast<std::streamsize>(cr - start));
@@ -249,7 +249,7 @@ int Session::beeps() {
 }
 
 std::vector<std::string> Session::tapeLines() const {
-    const std::vector<std::string_view> lines = splitLines(win_->Tape1.text(), '\r');
+    const std::vector<std::string_view> lines = splitLines(win_->tapeArea.text(), '\r');
     return {lines.begin(), lines.end()};
 }
 
@@ -258,7 +258,7 @@ std::vector<std::string> Session::tapeLines() const {
 namespace tavrel::cli {
 
 std::string Session::tapeCsv() const {
-    return tavrel::tapeCsv(win_->Tape1.text(), win_->coreServices().decimalSeparator);
+    return tavrel::tapeCsv(win_->tapeArea.text(), win_->coreServices().decimalSeparator);
 }
 
 }  // namespace tavrel::cli

@@ -158,14 +158,14 @@ void reset(ReusedWindow& reused) {
     win.PMLCD.setListIndex(reused.lcdIndex);
     win.PMUnit.setEnabled(reused.unitEnabled);
     win.PMLCD.setEnabled(reused.lcdEnabled);
-    win.EditFract1.setFocus();
+    win.displayField.setFocus();
     session.platform().loop().runPending();
 }
 
 // What an input leaves, for comparing a reset window with a fresh one.
 std::string finalState(cli::Session& session) {
     ui::calcWin& win = session.window();
-    std::string state = win.EditFract1.text() + "|" + win.PMUnit.text() + "|" + win.PMLCD.text();
+    std::string state = win.displayField.text() + "|" + win.PMUnit.text() + "|" + win.PMLCD.text();
     const std::vector<std::string> lines = session.tapeLines();
     // The date and time of the stamp differ; the rest must not.
     for (std::size_t i = 2; i < lines.size(); ++i) state += "|" + lines[i];
@@ -186,7 +186,7 @@ class Harness {
             };
             restoreClear_ = [clear, original] { clear->onAction = original; };
         }
-        tape_ = win_.Tape1.text();
+        tape_ = win_.tapeArea.text();
     }
     ~Harness() {
         if (restoreClear_) restoreClear_();
@@ -244,7 +244,7 @@ class Harness {
             case Paste::Display:
                 return "{copy}{paste}";
             case Paste::DisplayWithLineEnd:
-                clipboard.setText(win_.EditFract1.text() + "\r\n");
+                clipboard.setText(win_.displayField.text() + "\r\n");
                 return "{paste}";
             case Paste::NewestTapeValue:
                 clipboard.setText("\t" + newestTapeValue() + "\n");
@@ -287,8 +287,8 @@ class Harness {
     }
 
     void check() {
-        const std::string& display = win_.EditFract1.text();
-        const std::string& tape = win_.Tape1.text();
+        const std::string& display = win_.displayField.text();
+        const std::string& tape = win_.tapeArea.text();
         // Typed text may hold any letters ("infeet"); a result never holds these.
         const bool result = display == win_.calculator().registers().runningReg.valueString;
         if (result && (containsWord(display, "inf") || containsWord(display, "nan")))

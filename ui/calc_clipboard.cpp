@@ -21,7 +21,7 @@ bool blank(char c) {
 }  // namespace
 
 void calcWin::copyCalc() {
-    app().services().clipboard().setText(EditFract1.text());
+    app().services().clipboard().setText(displayField.text());
 }
 
 void calcWin::pasteCalc() {
@@ -76,8 +76,8 @@ void calcWin::wireClipboard() {
     auto& menu = get<platform::ContextualMenu>("ContextualMenu1");
     menu.onOpen = [&menu] { addRows(menu, "Help,-,Clear Calc,Copy Calc,Trans Calc"); };
     menu.onAction = [this](const std::string& row) { ContextualMenu1_Action(row); };
-    EditFract1.onMouseDown = [this](int, int) { return EditFract1_MouseDown(); };
-    EditFract1.onDropText = [this](const std::string& text) { EditFract1_DropObject(text); };
+    displayField.onMouseDown = [this](int, int) { return EditFract1_MouseDown(); };
+    displayField.onDropText = [this](const std::string& text) { EditFract1_DropObject(text); };
     onMouseDown = [this](int, int) { return Window_MouseDown(); };
 }
 

@@ -47,7 +47,7 @@ void calcWin::BBsq_myAction() {
     }
     if (!readDisplayIntoTemp()) return;
     mixedUnitCU& t = calc_.registers().tempReg;
-    Tape1.display("x^2");
+    tapeArea.display("x^2");
     const FunctionResult r = squareOf(t.masterUnit, t.unit, t.power);
     if (r.outcome != FunctionOutcome::ok) {
         calc_.error();
@@ -82,7 +82,7 @@ void calcWin::BBsqrt_myAction() {
 
 void calcWin::BBinvx_myAction() {
     if (!readDisplayIntoTemp()) return;
-    Tape1.display("1/x");
+    tapeArea.display("1/x");
     calc_.markResultShown();
     enableUnitChoices();
     calc_.noteKey("=");
@@ -118,7 +118,7 @@ void calcWin::BBinvx_myAction() {
 void calcWin::BBneg_myAction() {
     if (!calc_.conversionShown()) {
         // Nothing was converted: the sign of the text itself, also mid-entry.
-        std::string text = EditFract1.text();
+        std::string text = displayField.text();
         if (!text.empty() && text[0] == '-') {
             text.erase(0, 1);
         } else if (displayWouldOverflow("-")) {
@@ -127,7 +127,7 @@ void calcWin::BBneg_myAction() {
         } else {
             text.insert(0, 1, '-');
         }
-        EditFract1.setText(text);
+        displayField.setText(text);
         return;
     }
     PBeq.push();
@@ -156,7 +156,7 @@ void calcWin::trigKey_myAction(TrigFunction f) {
     const bool inverse = get<myBevelButtonColor>("BBinv").value();
     if (!readDisplayIntoTemp()) return;
     mixedUnitCU& t = calc_.registers().tempReg;
-    Tape1.display(std::string(trigCaption(f, inverse)));
+    tapeArea.display(std::string(trigCaption(f, inverse)));
     if (const std::optional<double> v = chkTrigTolerance(applyTrig(f, inverse, t.masterUnit))) {
         t.masterUnit = *v;
         convertGlobaltoLocalUnits(t, core_.decimalSeparator);
@@ -168,7 +168,7 @@ void calcWin::trigKey_myAction(TrigFunction f) {
     }
     calc_.markResultShown();
     enableUnitChoices();
-    Tape1.display(kResultMark);
+    tapeArea.display(kResultMark);
 }
 
 void calcWin::BBinv_myAction() {

@@ -135,7 +135,7 @@ bool calcWin::EditFract1_KeyDown(const platform::KeyEvent& key) {
     if (key.modifiers.command) return true;
     // Tab (either way) goes on to the tape, which sends it back here.
     if (key.code == platform::keys::Tab) {
-        if (Tape1.isShown()) Tape1.setFocus();
+        if (tapeArea.isShown()) tapeArea.setFocus();
         return true;
     }
     const std::string& k = key.text;
@@ -205,31 +205,31 @@ std::string calcWin::asEntered(const std::string& k) const {
 bool calcWin::Window_KeyDown(const platform::KeyEvent& key) {
     if (focus() != nullptr) return false;
     if (keyChord(key)) return true;
-    EditFract1.setFocusAlt();
+    displayField.setFocusAlt();
     if (displayWouldOverflow(key.text)) {
         core_.soundBeep();
         return false;
     }
-    EditFract1.setText(EditFract1.text() + key.text);
+    displayField.setText(displayField.text() + key.text);
     return false;
 }
 
 void calcWin::setDisplay() {
     if (calc_.resultShown()) {
-        EditFract1.setText(std::string());
+        displayField.setText(std::string());
         calc_.markEntryStarted();
     }
 }
 
 bool calcWin::displayWouldOverflow(std::string_view insert) const {
-    const std::size_t kept = EditFract1.length() - EditFract1.selLength();
+    const std::size_t kept = displayField.length() - displayField.selLength();
     if (insert != "@" && insert != "#") return kept + utf8::length(insert) > kDisplayLimit;
     // A mark becomes " sq" or " cu" and may replace an earlier one: judge the
     // text the rule leaves.
-    const std::string& t = EditFract1.text();
-    const std::size_t p = EditFract1.selStart();
+    const std::string& t = displayField.text();
+    const std::size_t p = displayField.selStart();
     const std::string would = utf8::substr(t, 0, p) + std::string(insert) +
-                              utf8::substr(t, p + EditFract1.selLength(), std::string::npos);
+                              utf8::substr(t, p + displayField.selLength(), std::string::npos);
     return utf8::length(displayTextRule(would, core_.decimalSeparator, DisplayOrigin::Entry)) >
            kDisplayLimit;
 }
@@ -247,15 +247,15 @@ void calcWin::enterInput(const std::string& key) {
     enableUnitChoices();
     activateSelf();
     setDisplay();
-    std::string text = EditFract1.text();
-    const std::size_t p = EditFract1.selStart();
-    const std::size_t r = EditFract1.selLength();
+    std::string text = displayField.text();
+    const std::size_t p = displayField.selStart();
+    const std::size_t r = displayField.selLength();
     // Character positions to byte offsets, computed once per key.
     const std::size_t at = utf8::byteOffset(text, p);
     if (r > 0) {
         text.erase(at, utf8::byteOffset(std::string_view(text).substr(at), r));
-        EditFract1.setText(text);
-        EditFract1.setSelStart(p);
+        displayField.setText(text);
+        displayField.setSelStart(p);
     }
     if (key == kBackspace) {
         // The inserted backspace goes with the character before it.
@@ -263,22 +263,22 @@ void calcWin::enterInput(const std::string& key) {
             const std::size_t before = utf8::byteOffset(text, p - 1);
             text.erase(before, at - before);
         }
-        EditFract1.setText(std::move(text));
-        EditFract1.setSelStart(p > 0 ? p - 1 : 0);
+        displayField.setText(std::move(text));
+        displayField.setSelStart(p > 0 ? p - 1 : 0);
         return;
     }
     text.insert(at, key);
     const std::string entered = text;  // at most the display's length
-    EditFract1.setText(std::move(text));
+    displayField.setText(std::move(text));
     // A text the change handler rewrote (a mark, a blanked zero) keeps its caret at the end.
-    if (EditFract1.text() == entered) EditFract1.setSelStart(p + utf8::length(key));
+    if (displayField.text() == entered) displayField.setSelStart(p + utf8::length(key));
 }
 
 void calcWin::enterText(const std::string& text) {
     if (calc_.lastKeyWasEquals()) calc_.cleanReg(RegisterCommand::ClearAll);
     calc_.noteKey(text);
     enableUnitChoices();
-    EditFract1.setText(text);
+    displayField.setText(text);
     // An entry like a typed one: the next operator reads it, the next key adds to it.
     calc_.markEntryStarted();
 }
@@ -286,19 +286,19 @@ void calcWin::enterText(const std::string& text) {
 void calcWin::showResult(const std::string& text) {
     const bool outer = showingResult_;
     showingResult_ = true;
-    EditFract1.setText(text);
+    displayField.setText(text);
     showingResult_ = outer;
 }
 
 void calcWin::EditFract1_TextChange() {
     const DisplayOrigin origin = showingResult_ ? DisplayOrigin::Result : DisplayOrigin::Entry;
-    if (displayTextRuleChanges(EditFract1.text(), core_.decimalSeparator, origin))
-        EditFract1.setText(displayTextRule(EditFract1.text(), core_.decimalSeparator, origin));
-    EditFract1.setSelStart(EditFract1.length());
+    if (displayTextRuleChanges(displayField.text(), core_.decimalSeparator, origin))
+        displayField.setText(displayTextRule(displayField.text(), core_.decimalSeparator, origin));
+    displayField.setSelStart(displayField.length());
 }
 
 void calcWin::EditFract1_SelChange() {
-    if (EditFract1.text().empty()) {
+    if (displayField.text().empty()) {
         PMLCD.setEnabled(false);
         PMUnit.setEnabled(false);
         if (!bbLock.value()) {
@@ -314,7 +314,7 @@ void calcWin::EditFract1_SelChange() {
             PMLCD.selfPressed = lcdChoice;
         }
     }
-    EditFract1.setFocus();
+    displayField.setFocus();
 }
 
 void calcWin::BBclear_myAction() {
@@ -323,15 +323,15 @@ void calcWin::BBclear_myAction() {
         return;
     }
     for (const char* tri : {"bbtPitch", "bbtRise", "bbtRun", "bbtDiag"}) get<bbTri>(tri).clear();
-    Tape1.lineFeed();
+    tapeArea.lineFeed();
     calc_.cleanReg(RegisterCommand::ClearAll);
 }
 
 void calcWin::wireKeys() {
     resolveDispatch();
-    EditFract1.onKeyDown = [this](const platform::KeyEvent& k) { return EditFract1_KeyDown(k); };
-    EditFract1.onTextChange = [this] { EditFract1_TextChange(); };
-    EditFract1.onSelChange = [this] { EditFract1_SelChange(); };
+    displayField.onKeyDown = [this](const platform::KeyEvent& k) { return EditFract1_KeyDown(k); };
+    displayField.onTextChange = [this] { EditFract1_TextChange(); };
+    displayField.onSelChange = [this] { EditFract1_SelChange(); };
     onKeyDown = [this](const platform::KeyEvent& k) { return Window_KeyDown(k); };
 
     for (const KeypadKey& k : kKeypad) {

@@ -30,8 +30,8 @@ std::string plainDecimal(double v) {
 }  // namespace
 
 void calcWin::focusDisplayAtEnd() {
-    EditFract1.setFocus();
-    EditFract1.setSelStart(100);
+    displayField.setFocus();
+    displayField.setSelStart(100);
 }
 
 // The memory key completes the step under way with "="; a result already
@@ -48,14 +48,14 @@ void calcWin::BBmemory_Action() {
 void calcWin::memoryChoice(int k, platform::Modifiers held) {
     auto& memory = get<myMenuBB>("BBmemory");
     if (k == myMenuBB::kAddRow) {
-        if (!EditFract1.text().empty()) {
+        if (!displayField.text().empty()) {
             completeStep();
             // A refused entry is no value to keep: it stays in the display.
             if (calc_.entryRefused()) {
                 memory.setMenuValue(myMenuBB::kRestRow);
                 return;
             }
-            memory.addRow(" " + EditFract1.text());
+            memory.addRow(" " + displayField.text());
         }
     } else if (k == myMenuBB::kClearRow) {
         memory.initalize();
@@ -78,15 +78,15 @@ void calcWin::memoryRecall(int row) {
         platform::InputState::EventScope plain(app().input(), platform::Modifiers::none());
         get<myBevelButton>("BBclear").push();
     }
-    EditFract1.setText(trimmed(memory.rowText(row)));
+    displayField.setText(trimmed(memory.rowText(row)));
     calc_.markResultShown();
 }
 
 void calcWin::memoryEntry(int row, bool subtract) {
     auto& memory = get<myMenuBB>("BBmemory");
     // An empty display has nothing to add.
-    if (EditFract1.text().empty()) return;
-    const std::optional<mixedUnitCU> shown = readEntry(EditFract1.text(), core_);
+    if (displayField.text().empty()) return;
+    const std::optional<mixedUnitCU> shown = readEntry(displayField.text(), core_);
     if (!shown) {
         core_.soundBeep();  // as the operators refuse it
         return;

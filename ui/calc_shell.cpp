@@ -91,7 +91,7 @@ void calcWin::sizeWindow() {
     sizeForState();
     if (opening) placeOnScreen();
     app().requestMenuEnabling();
-    EditFract1.setFocus();
+    displayField.setFocus();
 }
 
 // A height taller than the screen (saved at another scale or zoom, or on a
@@ -129,15 +129,15 @@ void calcWin::sizeForState() {
     auto& minimize = get<myWigit>("wigitMinimize");
     auto& tape = get<myWigit>("wigitTape");
     if (minimize.value && tape.value) {
-        Tape1.setVisible(true);
+        tapeArea.setVisible(true);
         platform::SmoothResize(*this, width(), tape.selfHeight, 0);
-        Tape1.setHeight(height() - tape.top() - tape.height() - 4);
+        tapeArea.setHeight(height() - tape.top() - tape.height() - 4);
     } else if (minimize.value) {
         platform::SmoothResize(*this, width(), kMinimumHeight, 0);
-        Tape1.setVisible(false);
+        tapeArea.setVisible(false);
     } else {
         platform::SmoothResize(*this, width(), get("GroupBox1").height() + 14, 0);
-        Tape1.setVisible(false);
+        tapeArea.setVisible(false);
     }
     setWidth(kWindowWidth);
 }
@@ -176,8 +176,8 @@ void calcWin::Event_Resizing() {
         tape.setClosed(false);
         get<myWigit>("wigitMinimize").setClosed(false);
         tape.selfHeight = height();
-        Tape1.setVisible(true);
-        Tape1.setHeight(height() - tape.top() - tape.height() - 5);
+        tapeArea.setVisible(true);
+        tapeArea.setHeight(height() - tape.top() - tape.height() - 5);
     } else {
         tape.setClosed(true);
         tape.selfHeight = kTapeHeightAtMinimum;

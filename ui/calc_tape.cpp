@@ -30,7 +30,7 @@ constexpr int kPrinterWidth = 540;
 // value is everything before the line's first double space, and a line
 // without one holds no value.
 bool calcWin::reenterFromTape(std::size_t offset) {
-    const std::string& text = Tape1.text();
+    const std::string& text = tapeArea.text();
     const std::size_t at = utf8::byteOffset(text, offset);
     const std::size_t start = at == 0 ? 0 : text.rfind('\r', at - 1) + 1;  // npos + 1 is 0
     const std::size_t cr = text.find('\r', at);
@@ -47,23 +47,23 @@ bool calcWin::reenterFromTape(std::size_t offset) {
 
     const bool overResult = calc_.resultShown();
     const std::size_t valueStart = offset - utf8::length(std::string_view(line).substr(0, col));
-    Tape1.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
-    enterText(Tape1.selectedText());
-    reentered_ = {tapeLineAt(offset), EditFract1.text()};
-    EditFract1.setFocus();
+    tapeArea.setSelection(valueStart, utf8::length(std::string_view(line).substr(0, valueEnd)));
+    enterText(tapeArea.selectedText());
+    reentered_ = {tapeLineAt(offset), displayField.text()};
+    displayField.setFocus();
     // Taken back over a result, the next key replaces it; the next operator
     // reads it either way.
-    if (overResult) EditFract1.setSelection(0, EditFract1.length());
+    if (overResult) displayField.setSelection(0, displayField.length());
     return true;
 }
 
 bool calcWin::Tape1_MouseDown(int x, int y) {
     if (app().input().contextualClick()) {
-        tapeMenuOffset_ = Tape1.charOffsetAt(x, y);
+        tapeMenuOffset_ = tapeArea.charOffsetAt(x, y);
         get<platform::ContextualMenu>("ContextualMenu2").popup();
         return true;
     }
-    if (app().input().eventModifiers().option) return reenterFromTape(Tape1.charOffsetAt(x, y));
+    if (app().input().eventModifiers().option) return reenterFromTape(tapeArea.charOffsetAt(x, y));
     activateSelf();
     return false;
 }
@@ -71,7 +71,7 @@ bool calcWin::Tape1_MouseDown(int x, int y) {
 bool calcWin::Tape1_KeyDown(const platform::KeyEvent& key) {
     if (keyChord(key)) return true;
     // F2 edits the line of the caret; so does Return on a line with an entry.
-    const std::size_t line = tapeLineAt(Tape1.selStart());
+    const std::size_t line = tapeLineAt(tapeArea.selStart());
     if (editTapeLineAsked && (key.code == platform::keys::F2 ||
                               (key.code == platform::keys::Return && tapeOperand(line)))) {
         editTapeLineAsked(line, false);
@@ -79,17 +79,17 @@ bool calcWin::Tape1_KeyDown(const platform::KeyEvent& key) {
     }
     // Tab and Shift+Tab lead back to the display: the window's two stops.
     if (key.code == platform::keys::Tab) {
-        EditFract1.setFocus();
+        displayField.setFocus();
         return true;
     }
     PBpush(key.text);
-    EditFract1.setFocusAlt();
+    displayField.setFocusAlt();
     return false;
 }
 
 void calcWin::copyTape() {
-    app().services().clipboard().setText(Tape1.selLength() > 0 ? Tape1.selectedText()
-                                                               : Tape1.text());
+    app().services().clipboard().setText(tapeArea.selLength() > 0 ? tapeArea.selectedText()
+                                                                  : tapeArea.text());
 }
 
 void calcWin::pageSetup() {
@@ -105,13 +105,13 @@ void calcWin::printTape() {
     const int columns = std::max(1, pageSetup_->printableWidth / kColumnStep);
 
     // Printed columns are right-aligned like the screen.
-    platform::StyledText styled = Tape1.styledText();
+    platform::StyledText styled = tapeArea.styledText();
     for (std::size_t i = 0; i < styled.paragraphCount(); ++i)
         styled.setParagraphAlignment(i, platform::Alignment::Right);
-    const std::size_t selStart = Tape1.selStart();
-    const std::size_t selLength = Tape1.selLength();
-    Tape1.setStyledText(styled);
-    Tape1.setSelection(selStart, selLength);  // the user's selection survives the assignment
+    const std::size_t selStart = tapeArea.selStart();
+    const std::size_t selLength = tapeArea.selLength();
+    tapeArea.setStyledText(styled);
+    tapeArea.setSelection(selStart, selLength);  // the user's selection survives the assignment
 
     const std::unique_ptr<platform::Graphics> surface =
         app().services().printing().printDialog(*pageSetup_);
@@ -155,16 +155,16 @@ void calcWin::wireTape() {
             "Use This Value,Edit Value\u2026,Note\u2026,-,Help,-,Clear Tape,Copy Tape,Print Tape");
     };
     menu.onAction = [this](const std::string& row) { ContextualMenu2_Action(row); };
-    Tape1.onMouseDown = [this](int x, int y) { return Tape1_MouseDown(x, y); };
+    tapeArea.onMouseDown = [this](int x, int y) { return Tape1_MouseDown(x, y); };
     // Alt-click is the window manager's on many desktops: a double click re-enters too.
-    Tape1.onDoubleClick = [this](int x, int y) {
-        return reenterFromTape(Tape1.charOffsetAt(x, y));
+    tapeArea.onDoubleClick = [this](int x, int y) {
+        return reenterFromTape(tapeArea.charOffsetAt(x, y));
     };
-    Tape1.onKeyDown = [this](const platform::KeyEvent& key) { return Tape1_KeyDown(key); };
-    Tape1.onGotFocus = [this] { activateSelf(); };
+    tapeArea.onKeyDown = [this](const platform::KeyEvent& key) { return Tape1_KeyDown(key); };
+    tapeArea.onGotFocus = [this] { activateSelf(); };
     // A line written outside an operator key goes on from the running value
     // unless the registers were cleared.
-    Tape1.continuesRun = [this] { return calc_.pendingOperator() != Operator::None; };
+    tapeArea.continuesRun = [this] { return calc_.pendingOperator() != Operator::None; };
     editTapeLineAsked = [this](std::size_t line, bool note) {
         tapeEditor(app(), *this).editLine(line, note);
     };

@@ -34,7 +34,7 @@ void calcWin::operatorPressed(Operator op) {
     step.applies = op != Operator::Divide || !calc_.resultShown();
     step.start =
         calc_.pendingOperator() == Operator::None ? StepStart::Fresh : StepStart::Continues;
-    const std::string shown = EditFract1.text();
+    const std::string shown = displayField.text();
     if (reentered_ && reentered_->second == shown) {
         step.source = OperandSource::Line;
         step.sourceLine = reentered_->first;
@@ -64,31 +64,31 @@ void calcWin::recordOnTape(const std::string& tag, StepOutcome outcome) {
                 lcd.empty() ? Precision::Decimal
                             : precisionFromNumber(std::stoi(lcd)).value_or(Precision::Decimal)};
         }
-        Tape1.announceStep(std::move(*stepCapture_));
+        tapeArea.announceStep(std::move(*stepCapture_));
         stepCapture_.reset();
         const mixedUnitCU& r = calc_.registers().runningReg;
         lastStepForm_ = ShownForm{r.unit, r.fractType};
     }
-    Tape1.display(tag, outcome);
+    tapeArea.display(tag, outcome);
 }
 
 std::size_t calcWin::tapeLineAt(std::size_t offset) const {
-    const std::string& t = Tape1.text();
+    const std::string& t = tapeArea.text();
     const std::size_t at = platform::utf8::byteOffset(t, offset);
     return static_cast<std::size_t>(std::count(t.begin(), t.begin() + static_cast<long>(at), '\r'));
 }
 
 std::optional<std::string> calcWin::tapeOperand(std::size_t line) const {
-    if (const TapeStep* s = Tape1.steps().operandAt(line)) return s->operand;
+    if (const TapeStep* s = tapeArea.steps().operandAt(line)) return s->operand;
     return std::nullopt;
 }
 
 void calcWin::applyReplay(const ReplayResult& r, std::span<const std::string_view> lines,
                           const std::vector<bool>* marks) {
-    std::vector<bool> marked = marks ? *marks : Tape1.marks();
+    std::vector<bool> marked = marks ? *marks : tapeArea.marks();
     marked.resize(lines.size() + 1);
     std::string text;
-    text.reserve(Tape1.text().size() + 64);
+    text.reserve(tapeArea.text().size() + 64);
     std::size_t next = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (next < r.changes.size() && r.changes[next].line == i) {
@@ -101,10 +101,10 @@ void calcWin::applyReplay(const ReplayResult& r, std::span<const std::string_vie
         text += '\r';
     }
     if (std::find(marked.begin(), marked.end(), true) == marked.end()) marked.clear();
-    Tape1.replaceText(std::move(text), std::move(marked));
+    tapeArea.replaceText(std::move(text), std::move(marked));
     // The replay ran the last step and nothing came after it: the display
     // and the next key go on from the replayed result.
-    const auto& steps = Tape1.steps().steps();
+    const auto& steps = tapeArea.steps().steps();
     if (r.last && !steps.empty() && stepEnd(steps.back()) == lines.size()) {
         r.last->handOver(calc_);
         showResult(r.last->shown());
@@ -114,31 +114,31 @@ void calcWin::applyReplay(const ReplayResult& r, std::span<const std::string_vie
 
 std::string calcWin::editTapeLine(std::size_t line, const std::string& typed) {
     const std::string text(withoutSurroundingBlanks(typed));
-    const std::string before = Tape1.text();
+    const std::string before = tapeArea.text();
     const std::vector<std::string_view> lines = splitLines(before, '\r');
     TapeChange change;
     change.line = line;
     change.after = text;
-    change.marksBefore = Tape1.marks();
-    if (const TapeStep* s = Tape1.steps().operandAt(line)) {
+    change.marksBefore = tapeArea.marks();
+    if (const TapeStep* s = tapeArea.steps().operandAt(line)) {
         change.before = s->operand;
         change.beforeSource = s->source;
         change.beforeSourceLine = s->sourceLine;
     }
-    const ReplayResult r = Tape1.steps().replace(line, text, lines, core_.decimalSeparator);
+    const ReplayResult r = tapeArea.steps().replace(line, text, lines, core_.decimalSeparator);
     if (!r.refusal.empty()) {
         core_.soundBeep();
         return r.refusal;
     }
     applyReplay(r, lines, nullptr);
-    change.marksAfter = Tape1.marks();
+    change.marksAfter = tapeArea.marks();
     undoChanges_.push_back(std::move(change));
     redoChanges_.clear();
     return {};
 }
 
 void calcWin::setNote(std::size_t line, const std::string& note) {
-    const std::string before = Tape1.text();
+    const std::string before = tapeArea.text();
     const std::vector<std::string_view> lines = splitLines(before, '\r');
     std::string text;
     text.reserve(before.size() + note.size() + 2);
@@ -146,11 +146,11 @@ void calcWin::setNote(std::size_t line, const std::string& note) {
         text += i == line ? withNote(lineParts(lines[i]).body, note) : std::string(lines[i]);
         text += '\r';
     }
-    Tape1.replaceText(std::move(text), Tape1.marks());
+    tapeArea.replaceText(std::move(text), tapeArea.marks());
 }
 
 std::string calcWin::noteTapeLine(std::size_t line, const std::string& typed) {
-    const std::vector<std::string_view> lines = splitLines(Tape1.text(), '\r');
+    const std::vector<std::string_view> lines = splitLines(tapeArea.text(), '\r');
     if (line >= lines.size() || !lineParts(lines[line]).valueLine ||
         lineParts(lines[line]).tag.empty()) {
         core_.soundBeep();
@@ -169,7 +169,7 @@ std::string calcWin::noteTapeLine(std::size_t line, const std::string& typed) {
 }
 
 bool calcWin::canUndoTape() const {
-    return Tape1.canUndoClear() || !undoChanges_.empty();
+    return tapeArea.canUndoClear() || !undoChanges_.empty();
 }
 
 bool calcWin::canRedoTape() const {
@@ -179,7 +179,7 @@ bool calcWin::canRedoTape() const {
 std::string calcWin::undoCaption() const {
     if (!undoChanges_.empty())
         return undoChanges_.back().kind == TapeChange::Kind::Edit ? "Undo Edit" : "Undo Note";
-    return Tape1.canUndoClear() ? "Undo Clear Tape" : "Undo";
+    return tapeArea.canUndoClear() ? "Undo Clear Tape" : "Undo";
 }
 
 std::string calcWin::redoCaption() const {
@@ -189,7 +189,7 @@ std::string calcWin::redoCaption() const {
 
 void calcWin::undoTape() {
     if (undoChanges_.empty()) {
-        if (Tape1.canUndoClear()) Tape1.undoClear();
+        if (tapeArea.canUndoClear()) tapeArea.undoClear();
         return;
     }
     TapeChange change = std::move(undoChanges_.back());
@@ -197,11 +197,11 @@ void calcWin::undoTape() {
     if (change.kind == TapeChange::Kind::Note) {
         setNote(change.line, change.before);
     } else {
-        const std::string before = Tape1.text();
+        const std::string before = tapeArea.text();
         const std::vector<std::string_view> lines = splitLines(before, '\r');
         const ReplayResult r =
-            Tape1.steps().replace(change.line, change.before, lines, core_.decimalSeparator,
-                                  change.beforeSource, change.beforeSourceLine);
+            tapeArea.steps().replace(change.line, change.before, lines, core_.decimalSeparator,
+                                     change.beforeSource, change.beforeSourceLine);
         if (!r.refusal.empty()) {
             core_.soundBeep();
             return;
@@ -218,10 +218,10 @@ void calcWin::redoTape() {
     if (change.kind == TapeChange::Kind::Note) {
         setNote(change.line, change.after);
     } else {
-        const std::string before = Tape1.text();
+        const std::string before = tapeArea.text();
         const std::vector<std::string_view> lines = splitLines(before, '\r');
         const ReplayResult r =
-            Tape1.steps().replace(change.line, change.after, lines, core_.decimalSeparator);
+            tapeArea.steps().replace(change.line, change.after, lines, core_.decimalSeparator);
         if (!r.refusal.empty()) {
             core_.soundBeep();
             return;
@@ -253,16 +253,16 @@ std::string calcWin::openTape(const std::filesystem::path& file, bool replace) {
     const TapeReading read = readTapeFile(text, core_.decimalSeparator);
     if (!read.error.empty()) return file.filename().string() + ": " + read.error;
 
-    std::string tape = replace ? std::string() : Tape1.text();
+    std::string tape = replace ? std::string() : tapeArea.text();
     const std::size_t first = replace ? 0 : splitLines(tape, '\r').size();
     if (!tape.empty() && !tape.ends_with('\r')) tape += '\r';
     tape += read.text;
-    if (replace) Tape1.clearUndoably();
+    if (replace) tapeArea.clearUndoably();
     const std::vector<std::string_view> added = splitLines(read.text, '\r');
-    addStepsFromLines(added, first, Tape1.steps(), core_.decimalSeparator);
+    addStepsFromLines(added, first, tapeArea.steps(), core_.decimalSeparator);
     forgetTapeChanges();
-    Tape1.replaceText(std::move(tape), {});
-    Tape1.setScrollPosition(static_cast<long long>(Tape1.lineCount()));
+    tapeArea.replaceText(std::move(tape), {});
+    tapeArea.setScrollPosition(static_cast<long long>(tapeArea.lineCount()));
     // The next key starts a calculation of its own below the opened tape.
     calc_.cleanReg(RegisterCommand::ClearAll);
     return {};
@@ -273,7 +273,7 @@ bool calcWin::openTapeAsked() {
     const std::optional<std::filesystem::path> file = s.desktop().openFileDialog("Open Tape");
     if (!file) return false;
     bool replace = true;
-    if (!Tape1.steps().steps().empty()) {
+    if (!tapeArea.steps().steps().empty()) {
         const platform::Point at{left() + width() / 2, top() + height() / 2};
         const std::optional<int> row = s.desktop().popupMenu(
             {"Replace the Current Tape", "Keep the Current Tape and Add This One"}, at);

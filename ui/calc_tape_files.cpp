@@ -34,27 +34,27 @@ void calcWin::startTape() {
     if (!file || !keeping_.keepTape) {
         if (file) TapeStore(*file).remove();
         get<myPushButton>("pbTapeClr").push();
-        Tape1.forgetUndo();  // the start's clear is nothing the user did
+        tapeArea.forgetUndo();  // the start's clear is nothing the user did
         return;
     }
     auto store = std::make_unique<TapeStore>(*file);
     std::string saved;
     const bool writable = store->open(saved);
-    Tape1.clear();
-    Tape1.kept().showSaved(saved);
-    Tape1.stepsFromSaved(static_cast<std::size_t>(std::count(saved.begin(), saved.end(), '\r')),
-                         core_.decimalSeparator);
-    Tape1.kept().onFailure = [this](const std::string& reason) { tapeNotSaved(reason); };
+    tapeArea.clear();
+    tapeArea.kept().showSaved(saved);
+    tapeArea.stepsFromSaved(static_cast<std::size_t>(std::count(saved.begin(), saved.end(), '\r')),
+                            core_.decimalSeparator);
+    tapeArea.kept().onFailure = [this](const std::string& reason) { tapeNotSaved(reason); };
     // One event's lines (one step) reach the file as one append.
-    Tape1.kept().defer = [this](std::function<void()> task) {
+    tapeArea.kept().defer = [this](std::function<void()> task) {
         app().services().eventLoop().post(std::move(task));
     };
     if (writable)
-        Tape1.kept().keepIn(std::move(store));
+        tapeArea.kept().keepIn(std::move(store));
     else
         tapeNotSaved(store->error());
-    Tape1.timeStamp();
-    Tape1.setScrollPosition(static_cast<long long>(Tape1.lineCount()));
+    tapeArea.timeStamp();
+    tapeArea.setScrollPosition(static_cast<long long>(tapeArea.lineCount()));
 }
 
 void calcWin::tapeNotSaved(const std::string& reason) {
@@ -67,14 +67,14 @@ void calcWin::setKeepTape(bool on) {
     keeping_.keepTape = on;
     const auto file = tapeFile();
     if (!on) {
-        Tape1.kept().keepIn(nullptr);
+        tapeArea.kept().keepIn(nullptr);
         if (file) TapeStore(*file).remove();
         return;
     }
     if (!file) return;
     auto store = std::make_unique<TapeStore>(*file);
-    if (store->replace(Tape1.text()))
-        Tape1.kept().keepIn(std::move(store));
+    if (store->replace(tapeArea.text()))
+        tapeArea.kept().keepIn(std::move(store));
     else
         tapeNotSaved(store->error());
 }
@@ -84,11 +84,11 @@ bool calcWin::saveTapeAs() {
     const auto file = s.desktop().saveFileDialog("Save Tape As", "Tape.txt");
     if (!file) return false;
     const std::string text =
-        isCsvName(*file) ? std::string(kUtf8Mark) + tapeCsv(Tape1.text(), core_.decimalSeparator)
-                         : tapePlainText(Tape1.text());
+        isCsvName(*file) ? std::string(kUtf8Mark) + tapeCsv(tapeArea.text(), core_.decimalSeparator)
+                         : tapePlainText(tapeArea.text());
     const std::vector<std::string_view> views = splitLines(text, '\n');
     if (s.files().writeLines(*file, {views.begin(), views.end()})) {
-        Tape1.unmark();  // saved: what the edits changed is on record
+        tapeArea.unmark();  // saved: what the edits changed is on record
         return true;
     }
     s.system().messageBox(kNotSaved + file->string() + " cannot be written");

@@ -125,12 +125,12 @@ void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
 
 void calcWin::PMUnit_Change() {
     const std::string item = PMUnit.text();
-    if (!hasUnitCharacter(EditFract1.text())) {
+    if (!hasUnitCharacter(displayField.text())) {
         if (const UnitItem* u = unitItemByText(item); u && !u->suffix.empty()) {
             if (displayWouldOverflow(u->suffix))
                 core_.soundBeep();
             else
-                EditFract1.setText(EditFract1.text() + std::string(u->suffix));
+                displayField.setText(displayField.text() + std::string(u->suffix));
         }
     }
     if (!calc_.resultShown() && PMUnit.selfPressed) {
@@ -160,7 +160,7 @@ void calcWin::showConverted(mixedUnitCU& r) {
         return;
     }
     showResult(r.valueString);
-    EditFract1.setFocus();
+    displayField.setFocus();
 }
 
 void calcWin::changeUnit(const std::string& item) {

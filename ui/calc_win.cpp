@@ -46,11 +46,11 @@ calcWin::calcWin(platform::Application& app, TapeKeeping keeping)
       calc_(*this, core_),
       images_(app.services().resources()),
       // The comma runs the build before the first control is looked up.
-      EditFract1((buildFromDesign(), get<EditFract>("EditFract1"))),
+      displayField((buildFromDesign(), get<EditFract>("EditFract1"))),
       PMUnit(get<PopMenu>("PMUnit")),
       PMLCD(get<PopMenu>("PMLCD")),
       bbLock(get<myBevelButton>("bbLock")),
-      Tape1(get<Tape>("Tape1")),
+      tapeArea(get<Tape>("Tape1")),
       PBeq(get<platform::PushButton>("PBeq")),
       keeping_(std::move(keeping)) {
     wireOpenHandlers();
@@ -200,22 +200,22 @@ void calcWin::wireOpenHandlers() {
     };
     // Every run's tape starts with its date, time and separator, below the
     // saved tape when it is kept.
-    Tape1.myOpen = [this] { startTape(); };
+    tapeArea.myOpen = [this] { startTape(); };
     get<myPushButton>("pbTapeClr").onAction = [this] {
-        Tape1.clearUndoably();
+        tapeArea.clearUndoably();
         forgetTapeChanges();
-        Tape1.timeStamp();
-        EditFract1.setFocus();
+        tapeArea.timeStamp();
+        displayField.setFocus();
     };
 }
 
 void calcWin::activateSelf() {
     platform::SetAppToFrontmost(app());
-    Tape1.setFocus();
+    tapeArea.setFocus();
 }
 
 std::string calcWin::displayText() const {
-    return EditFract1.text();
+    return displayField.text();
 }
 
 void calcWin::setDisplayText(const std::string& text) {
@@ -223,7 +223,7 @@ void calcWin::setDisplayText(const std::string& text) {
 }
 
 void calcWin::selectFromCaret(int length) {
-    EditFract1.setSelLength(static_cast<std::size_t>(length));
+    displayField.setSelLength(static_cast<std::size_t>(length));
 }
 
 }  // namespace tavrel::ui

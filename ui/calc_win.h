@@ -80,7 +80,7 @@ class calcWin : public platform::Window, public CalculatorHost {
     void setKeepTape(bool on);
     bool keepTape() const { return keeping_.keepTape; }
     // Whether lines reach the file now: off for the run once a write failed.
-    bool keepingTape() const { return Tape1.kept().store() != nullptr; }
+    bool keepingTape() const { return tapeArea.kept().store() != nullptr; }
     std::optional<std::filesystem::path> tapeFile() const;
     // "Save Tape As…": asks for a file and writes the tape there, as CSV when
     // its name ends in .csv, else as plain text. False when cancelled or not written.
@@ -140,11 +140,11 @@ class calcWin : public platform::Window, public CalculatorHost {
     std::function<void()> toggleTransparency;
 
     // Controls used across the handlers.
-    EditFract& EditFract1;
+    EditFract& displayField;
     PopMenu& PMUnit;
     PopMenu& PMLCD;
     myBevelButton& bbLock;
-    Tape& Tape1;
+    Tape& tapeArea;
     platform::PushButton& PBeq;
 
     // CalculatorHost

@@ -52,7 +52,7 @@ tapeEditWin& tapeEditWin::build() {
 bool tapeEditWin::editLine(std::size_t line, bool note) {
     std::string text;
     if (note) {
-        const std::vector<std::string_view> lines = splitLines(calc_.Tape1.text(), '\r');
+        const std::vector<std::string_view> lines = splitLines(calc_.tapeArea.text(), '\r');
         if (line >= lines.size() || !lineParts(lines[line]).valueLine) {
             calc_.coreServices().soundBeep();
             return false;

@@ -432,7 +432,7 @@ void toolsWin::recordOnTape() {
     for (const builder::ResultText& r : evaluation_.results)
         for (const std::string& item : r.items)
             values.push_back({builder::entryText(item), std::string(r.name)});
-    calc_.Tape1.record(tool().title, values, evaluation_.checks);
+    calc_.tapeArea.record(tool().title, values, evaluation_.checks);
 }
 
 void toolsWin::enterResult(std::size_t result, std::size_t item) {
@@ -445,8 +445,8 @@ void toolsWin::enterResult(std::size_t result, std::size_t item) {
     calc_.enableUnitChoices();
     calc_.show();
     app().bringToFront(calc_);
-    calc_.EditFract1.setText(builder::entryText(items[item]));
-    calc_.EditFract1.setFocus();
+    calc_.displayField.setText(builder::entryText(items[item]));
+    calc_.displayField.setFocus();
 }
 
 std::vector<std::string> toolsMenuRows() {

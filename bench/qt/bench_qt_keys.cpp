@@ -19,13 +19,13 @@ void typedDigit(benchmark::State& state) {
     tavrel::platform::Application app(platform);
     auto win = app.makeWindow<tavrel::ui::calcWin>();
     win->show();
-    win->EditFract1.setFocus();
+    win->displayField.setFocus();
     auto* display = platform.contentFor(*win)->findChild<QLineEdit*>(QStringLiteral("EditFract1"));
     int typed = 0;
     for (auto _ : state) {
         if (++typed % 8 == 0) {
             state.PauseTiming();
-            win->EditFract1.setText(std::string());
+            win->displayField.setText(std::string());
             state.ResumeTiming();
         }
         const qsizetype before = display->text().size();

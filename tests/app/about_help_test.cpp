@@ -51,7 +51,7 @@ TEST_P(SplashTest, BypassDecidesWhetherTheAboutWindowStays) {
     EXPECT_TRUE(about->isClosed());
     EXPECT_TRUE(f.calc->visible());
     EXPECT_TRUE(f.shell->doneLaunch);
-    EXPECT_EQ(f.calc->focus(), &f.calc->EditFract1);
+    EXPECT_EQ(f.calc->focus(), &f.calc->displayField);
 }
 
 // clang-format off
@@ -134,9 +134,9 @@ TEST(AboutTest, VersionAndBuildLines) {
 TEST(AboutTest, DeactivatingGivesTheDisplayTheFocus) {
     ShellFixture f("bypassSplash\nfalse\n");
     auto about = f.shell->AboutTavrel();
-    f.calc->Tape1.setFocus();
+    f.calc->tapeArea.setFocus();
     about->onDeactivate();
-    EXPECT_EQ(f.calc->focus(), &f.calc->EditFract1);
+    EXPECT_EQ(f.calc->focus(), &f.calc->displayField);
 }
 
 TEST(AboutTest, FailureWhileClosingShowsItsTextAndTheProgramGoesOn) {

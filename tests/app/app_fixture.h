@@ -54,7 +54,7 @@ struct AppFixture {
     }
     // Types a key script's plain characters into the display.
     void type(const std::string& text) {
-        win().EditFract1.setFocus();
+        win().displayField.setFocus();
         win().typeText(text);
     }
     platform::MenuItem& item(std::string_view name) { return *app.menuBar().findItem(name); }

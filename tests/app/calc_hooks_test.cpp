@@ -19,13 +19,13 @@ using testing::AppFixture;
 
 void rightClickDisplay(AppFixture& f, std::optional<std::string> row) {
     f.host.desktop().answerPopup(std::move(row));
-    auto& d = f.win().EditFract1;
+    auto& d = f.win().displayField;
     f.win().mouseDown(d.left() + 2, d.top() + 2, {}, true);
 }
 
 void rightClickTape(AppFixture& f, std::optional<std::string> row) {
     f.host.desktop().answerPopup(std::move(row));
-    f.win().Tape1.mouseDownByUser(5, 5, {}, true);
+    f.win().tapeArea.mouseDownByUser(5, 5, {}, true);
 }
 
 TEST(ContextHelp, HelpOnTheDisplayAndOnTheTapeShowsTheHelpWindow) {

@@ -164,10 +164,10 @@ TEST(Shortcuts, ADisabledItemsShortcutIsSwallowed) {
     f.start();
     f.type("12");
     f.type("{esc}");
-    f.win().EditFract1.setText("");
+    f.win().displayField.setText("");
     f.win().PMUnit.setEnabled(false);
     EXPECT_TRUE(f.app.typeKey(platform::KeyEvent::of("i", kCtrl)));
-    EXPECT_EQ(f.win().EditFract1.text(), "");
+    EXPECT_EQ(f.win().displayField.text(), "");
 }
 
 // After typing a script: the items' enabled states and the checked items.
@@ -318,7 +318,7 @@ TEST_P(Commands, ConvertTheDisplayedValue) {
     f.start();
     f.type(c.keys);
     f.app.runMenuCommand(c.item);
-    EXPECT_EQ(f.win().EditFract1.text(), c.display);
+    EXPECT_EQ(f.win().displayField.text(), c.display);
 }
 
 // clang-format off
@@ -348,11 +348,11 @@ TEST(Commands, UnitCommandKeepsTheFullValueWithoutAnEquals) {
     AppFixture f;
     f.start();
     f.type("1'=");
-    const std::string tapeBefore = f.win().Tape1.text();
+    const std::string tapeBefore = f.win().tapeArea.text();
     f.app.runMenuCommand("UnitMillimeters");
     f.app.runMenuCommand("UnitFeet");
-    EXPECT_EQ(f.win().EditFract1.text(), "1.0'");
-    EXPECT_EQ(f.win().Tape1.text(), tapeBefore) << "no = was pressed";
+    EXPECT_EQ(f.win().displayField.text(), "1.0'");
+    EXPECT_EQ(f.win().tapeArea.text(), tapeBefore) << "no = was pressed";
 }
 
 TEST(Commands, ClearCalcRunsTwiceWhileTheCalculatorIsInFrontOnceOtherwise) {
@@ -376,11 +376,11 @@ TEST(Commands, ClearCalcRunsTwiceWhileTheCalculatorIsInFrontOnceOtherwise) {
 TEST(Commands, ClearTapeLeavesOnlyTheStamp) {
     AppFixture f;
     f.start();
-    const std::string fresh = f.win().Tape1.text();
+    const std::string fresh = f.win().tapeArea.text();
     f.type("2+3=");
-    ASSERT_NE(f.win().Tape1.text(), fresh);
+    ASSERT_NE(f.win().tapeArea.text(), fresh);
     f.app.runMenuCommand("EditClearTape");
-    EXPECT_EQ(f.win().Tape1.text(), fresh);
+    EXPECT_EQ(f.win().tapeArea.text(), fresh);
 }
 
 TEST(Commands, TapeOpensKeyPadAndTapeFromTheReducedWindowThenClosesOnlyTheTape) {
@@ -391,10 +391,10 @@ TEST(Commands, TapeOpensKeyPadAndTapeFromTheReducedWindowThenClosesOnlyTheTape) 
     f.win().get<ui::myWigit>("wigitTape").setClosed(true);  // tape closed too
     f.app.runMenuCommand("HelpTape");
     EXPECT_EQ(f.win().height(), 600);
-    EXPECT_TRUE(f.win().Tape1.visible());
+    EXPECT_TRUE(f.win().tapeArea.visible());
     f.app.runMenuCommand("HelpTape");
     EXPECT_EQ(f.win().height(), 355);
-    EXPECT_FALSE(f.win().Tape1.visible());
+    EXPECT_FALSE(f.win().tapeArea.visible());
     EXPECT_TRUE(f.win().get<ui::myWigit>("wigitMinimize").value);
 }
 
@@ -432,7 +432,7 @@ TEST(Commands, CopyCalcAndCopyTapeTakeTheWholeText) {
     f.app.runMenuCommand("EditCopyCalc");
     EXPECT_EQ(f.host.clipboard().text(), "3.5'");
     f.app.runMenuCommand("EditCopyTape");
-    EXPECT_EQ(f.host.clipboard().text(), f.win().Tape1.text());
+    EXPECT_EQ(f.host.clipboard().text(), f.win().tapeArea.text());
 }
 
 TEST(Commands, PasteReplacesTheDisplayOnce) {
@@ -441,7 +441,8 @@ TEST(Commands, PasteReplacesTheDisplayOnce) {
     f.type("7");
     f.host.clipboard().setText("12'6\"\r\n");
     f.app.runMenuCommand("EditPaste");
-    EXPECT_EQ(f.win().EditFract1.text(), "12'6\"") << "the framework's paste must not add it again";
+    EXPECT_EQ(f.win().displayField.text(), "12'6\"")
+        << "the framework's paste must not add it again";
 }
 
 TEST(Commands, PreferencesShowsTheSheetAndHidesItAgain) {
@@ -520,11 +521,11 @@ TEST(Commands, TheToolsWindowWritesOnTheCalculatorsTapeAndDisplay) {
         w->typeText(text);
     }
     w->PBrecord.click();
-    EXPECT_NE(f.win().Tape1.text().find(std::string(w->tool().title)), std::string::npos);
-    EXPECT_NE(f.win().Tape1.text().find("36'-0 11/16\"  diagonal"), std::string::npos)
-        << f.win().Tape1.text();
+    EXPECT_NE(f.win().tapeArea.text().find(std::string(w->tool().title)), std::string::npos);
+    EXPECT_NE(f.win().tapeArea.text().find("36'-0 11/16\"  diagonal"), std::string::npos)
+        << f.win().tapeArea.text();
     w->enterResult(0, 0);
-    EXPECT_EQ(f.win().EditFract1.text(), "36'-0 11/16\"");
+    EXPECT_EQ(f.win().displayField.text(), "36'-0 11/16\"");
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ TEST_P(Restore, FirstSizingTakesTheSavedStateOnScreen) {
     EXPECT_EQ(w.top(), c.top);
     EXPECT_EQ(w.width(), 247);
     EXPECT_EQ(w.height(), c.height);
-    EXPECT_EQ(w.Tape1.visible(), c.tapeShown);
+    EXPECT_EQ(w.tapeArea.visible(), c.tapeShown);
     if (c.tapeShown) {
-        EXPECT_EQ(w.Tape1.height(), c.tapeHeight);
+        EXPECT_EQ(w.tapeArea.height(), c.tapeHeight);
     }
-    EXPECT_EQ(w.focus(), &w.EditFract1);
+    EXPECT_EQ(w.focus(), &w.displayField);
 }
 
 // The headless main screen is 1440 × 900.
@@ -73,8 +73,8 @@ TEST(Sizing, ReducedWindowComesBackWithTheTapeAtTheSavedHeight) {
     auto& minimize = f.win().get<ui::myWigit>("wigitMinimize");
     minimize.mouseDownByUser(5, 5);
     EXPECT_EQ(f.win().height(), 650);
-    EXPECT_TRUE(f.win().Tape1.visible());
-    EXPECT_EQ(f.win().Tape1.height(), 650 - 357);
+    EXPECT_TRUE(f.win().tapeArea.visible());
+    EXPECT_EQ(f.win().tapeArea.height(), 650 - 357);
 }
 
 TEST(Sizing, EverySizingIsAnimatedAboutTheTopLeftCorner) {
@@ -125,9 +125,9 @@ TEST_P(Drag, SizeBoxFollowsTheRules) {
     EXPECT_EQ(w.get<ui::myWigit>("wigitMinimize").value, c.minimizeOpen);
     EXPECT_EQ(tape.value, c.tapeOpen);
     EXPECT_EQ(tape.selfHeight, c.selfHeight);
-    EXPECT_EQ(w.Tape1.visible(), c.tapeShown);
+    EXPECT_EQ(w.tapeArea.visible(), c.tapeShown);
     if (c.tapeShown) {
-        EXPECT_EQ(w.Tape1.height(), c.tapeHeight);
+        EXPECT_EQ(w.tapeArea.height(), c.tapeHeight);
     }
 }
 
@@ -148,7 +148,7 @@ TEST(Sizing, TapeOpenedAfterDraggingToTheMinimumGives555) {
     f.win().resizeByUser(247, 355);
     f.app.runMenuCommand("HelpTape");
     EXPECT_EQ(f.win().height(), 555);
-    EXPECT_EQ(f.win().Tape1.height(), 555 - 357);
+    EXPECT_EQ(f.win().tapeArea.height(), 555 - 357);
 }
 
 TEST(Sizing, WidthStaysAndControlsBeyondItKeepTheirPlaces) {
@@ -201,8 +201,8 @@ TEST_P(Placement, WindowOpensWhollyOnTheScreen) {
     EXPECT_LE(w.left() + w.width(), a.left + a.width);
     EXPECT_GE(w.top() - margin, a.top);
     EXPECT_LE(w.top() + w.height(), a.top + a.height);
-    EXPECT_TRUE(w.Tape1.visible());
-    EXPECT_LE(w.Tape1.top() + w.Tape1.height(), w.height()) << "the newest tape lines show";
+    EXPECT_TRUE(w.tapeArea.visible());
+    EXPECT_LE(w.tapeArea.top() + w.tapeArea.height(), w.height()) << "the newest tape lines show";
 }
 
 // clang-format off

@@ -94,7 +94,7 @@ TEST_P(StartUpOrder, RegistersPrefsAboutThenSeparator) {
     EXPECT_EQ(f.win().left(), c.withFile ? 40 : 15);
     EXPECT_EQ(f.win().top(), 50);
     EXPECT_EQ(f.win().height(), 600);
-    EXPECT_EQ(f.win().focus(), &f.win().EditFract1);
+    EXPECT_EQ(f.win().focus(), &f.win().displayField);
     EXPECT_TRUE(f.win().collapseBox());
 }
 
@@ -286,7 +286,7 @@ TEST(StartUp, AnUnreadablePreferencesPathStillOpensTheWindowAndIsToldOnce) {
     EXPECT_TRUE(f.win().visible());
     EXPECT_EQ(f.win().left(), 15);
     f.type("2+3=");
-    EXPECT_EQ(f.win().EditFract1.text(), "5.0");
+    EXPECT_EQ(f.win().displayField.text(), "5.0");
     f.win().closeByUser();
     ASSERT_EQ(f.host.system().messages().size(), 1u) << f.host.system().messages().back();
     EXPECT_NE(f.host.system().messages()[0].find("cannot be read"), std::string::npos);

@@ -128,12 +128,12 @@ TEST(UpdateCheckFlowTest, TypingGoesOnWhileTheServerIsSlow) {
     HttpTestServer server({200, "000100090003*1.9.3", std::chrono::milliseconds(600)});
     ShellFixture f("updateHost\n" + server.host() + "\n", CurlHttpOptions{});
     f.calc->show();
-    f.calc->EditFract1.setFocus();
+    f.calc->displayField.setFocus();
     WinVersionCheck& w = f.shell->VersionCheck();
     f.host.loop().advanceMs(10);
     f.calc->typeText("12");
     EXPECT_TRUE(w.checking());
-    EXPECT_EQ(f.calc->EditFract1.text(), "12");
+    EXPECT_EQ(f.calc->displayField.text(), "12");
     ASSERT_TRUE(f.turnUntil([&] { return !w.checking(); }));
     EXPECT_EQ(w.StaticText1.text(), kNewer);
 }

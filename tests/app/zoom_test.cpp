@@ -109,8 +109,9 @@ TEST_P(ZoomedPlacement, CalculatorStaysWhollyOnItsScreen) {
     expectWhollyOn(w, c.screen.available);
     EXPECT_GT(w.zoom(), 100);
     EXPECT_EQ(w.width(), 247) << "the design width, whatever the zoom";
-    if (w.Tape1.visible()) {
-        EXPECT_LE(w.Tape1.top() + w.Tape1.height(), w.height()) << "the newest tape lines show";
+    if (w.tapeArea.visible()) {
+        EXPECT_LE(w.tapeArea.top() + w.tapeArea.height(), w.height())
+            << "the newest tape lines show";
     }
 }
 

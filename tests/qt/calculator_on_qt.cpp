@@ -72,7 +72,7 @@ CalculatorOnQt::CalculatorOnQt() : platform_(options(folder_.path)), app_(platfo
     win_ = app_.makeWindow<ui::calcWin>(ui::TapeKeeping{false, std::nullopt});
     win_->setPosition(15, 50);
     win_->show();
-    win_->EditFract1.setFocus();
+    win_->displayField.setFocus();
     settle();
 }
 

@@ -46,7 +46,7 @@ TEST_P(Chords, DoWhatTheClickDoes) {
 
     CalculatorOnQt qt;
     ASSERT_TRUE(qt.run(c.chord, &error)) << error;
-    EXPECT_EQ(qt.display()->text().toStdString(), clicked.window().EditFract1.text());
+    EXPECT_EQ(qt.display()->text().toStdString(), clicked.window().displayField.text());
     EXPECT_EQ(qt.window().PMUnit.text(), clicked.window().PMUnit.text());
     EXPECT_EQ(qt.window().bbLock.value(), clicked.window().bbLock.value());
     EXPECT_EQ(tapeSteps(qt.tapeLines()), tapeSteps(clicked.tapeLines()));

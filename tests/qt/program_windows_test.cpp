@@ -185,7 +185,7 @@ class HelpKeys : public ::testing::TestWithParam<HelpKeyCase> {};
 TEST_P(HelpKeys, OpenHelpAndConvertNothing) {
     DesktopProgram program;
     ui::calcWin& calc = program.shell().calcWin();
-    calc.EditFract1.setText("3'");
+    calc.displayField.setText("3'");
     QWidget* display = program.platform().contentFor(calc)->findChild<QWidget*>("EditFract1");
     ASSERT_NE(display, nullptr);
     const HelpKeyCase& c = GetParam();
@@ -193,7 +193,7 @@ TEST_P(HelpKeys, OpenHelpAndConvertNothing) {
     program.settle();
     platform::Window* help = program.app().findWindow("helpWindow");
     EXPECT_TRUE(help && help->visible());
-    EXPECT_EQ(calc.EditFract1.text(), "3'");
+    EXPECT_EQ(calc.displayField.text(), "3'");
 }
 
 // clang-format off

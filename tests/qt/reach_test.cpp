@@ -33,7 +33,7 @@ TEST(ReachOnQt, DoubleClickOnATapeLineReentersItsValue) {
     QTest::mouseDClick(qt.tape()->viewport(), Qt::LeftButton, {}, onTapeLine(qt.tape(), 3));
     qt.settle();
     EXPECT_EQ(qt.display()->text().toStdString(), "12'-6\"");
-    EXPECT_EQ(qt.window().focus(), &qt.window().EditFract1);
+    EXPECT_EQ(qt.window().focus(), &qt.window().displayField);
 }
 
 TEST(ReachOnQt, ContextualClickOnAKeyShowsItsRowsAndPressesNothing) {

@@ -380,13 +380,13 @@ TEST(Menus, ShiftedPunctuationReachesItsShortcut) {
     QTest::keyClick(qt.display(), Qt::Key_Greater, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(qt.display(), Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(ran, (std::vector<std::string>{"UnitMeters", "HelpHelp"}));
-    EXPECT_EQ(qt.window().EditFract1.text(), "");
+    EXPECT_EQ(qt.window().displayField.text(), "");
 }
 
 TEST(Input, ContextualClicksAreReportedAsSuch) {
     CalculatorOnQt qt;
     std::vector<bool> seen;
-    qt.window().EditFract1.onMouseDown = [&](int, int) {
+    qt.window().displayField.onMouseDown = [&](int, int) {
         seen.push_back(qt.app().input().contextualClick());
         return true;
     };
@@ -399,7 +399,7 @@ TEST(Input, ContextualClicksAreReportedAsSuch) {
 TEST(Input, MouseCaretAndSelectionReachTheModel) {
     CalculatorOnQt qt;
     ASSERT_TRUE(qt.run("12345"));
-    auto& field = qt.window().EditFract1;
+    auto& field = qt.window().displayField;
     QLineEdit* display = qt.display();
     const int y = display->height() / 2;
     QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(3, y));
@@ -427,7 +427,7 @@ TEST(Input, DroppedTextGoesToTheModelAndTheClipboardRoundTrips) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(qt.display(), &drop);
-    EXPECT_EQ(qt.window().EditFract1.text(), "12'6");
+    EXPECT_EQ(qt.window().displayField.text(), "12'6");
     EXPECT_EQ(qt.display()->text(), QStringLiteral("12'6"));
 
     auto& clipboard = qt.platform().clipboard();

@@ -32,8 +32,8 @@ TEST_P(TypedSessions, MatchTheHeadlessBackend) {
     cli::Session headless(o);
     ASSERT_TRUE(headless.run(GetParam().keys, &error)) << error;
 
-    EXPECT_EQ(qt.window().EditFract1.text(), headless.window().EditFract1.text());
-    EXPECT_EQ(qt.display()->text().toStdString(), headless.window().EditFract1.text());
+    EXPECT_EQ(qt.window().displayField.text(), headless.window().displayField.text());
+    EXPECT_EQ(qt.display()->text().toStdString(), headless.window().displayField.text());
     EXPECT_EQ(qt.window().PMUnit.text(), headless.window().PMUnit.text());
     EXPECT_EQ(qt.window().PMLCD.text(), headless.window().PMLCD.text());
     // The first two tape lines are the date and time of each run.

@@ -84,7 +84,7 @@ TEST_P(Theme, EveryTextReadsOnItsBackground) {
     CalculatorOnQt qt;
     ASSERT_TRUE(qt.run("12'6 1/2*4="));
     // A selection is drawn in the system's highlight colours: not what is measured.
-    qt.window().EditFract1.setSelStart(0);
+    qt.window().displayField.setSelStart(0);
     qt.settle();
     struct Target {
         const char* name;

@@ -36,7 +36,7 @@ struct ToolsOnQt {
 TEST(ToolsForm, EditingChordsStayInTheField) {
     ToolsOnQt t("stairs");
     ASSERT_NE(t.tools, nullptr);
-    t.qt.window().EditFract1.setText("77");
+    t.qt.window().displayField.setText("77");
     QLineEdit* rise = t.field("stairs", "rise");
     ASSERT_NE(rise, nullptr);
     QTest::keyClicks(rise, "8'6");
@@ -55,7 +55,7 @@ TEST(ToolsForm, EditingChordsStayInTheField) {
     t.qt.settle();
     EXPECT_EQ(t.tools->field("stairs", "rise").text(), "");
     EXPECT_EQ(rise->text().toStdString(), "");
-    EXPECT_EQ(t.qt.window().EditFract1.text(), "77") << "the calculator's display is untouched";
+    EXPECT_EQ(t.qt.window().displayField.text(), "77") << "the calculator's display is untouched";
     // No letter was typed by a chord.
     EXPECT_EQ(t.tools->field("stairs", "rise").text().find_first_of("aAxXvVzZ"), std::string::npos);
 }

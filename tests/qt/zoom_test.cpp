@@ -143,7 +143,7 @@ TEST(ZoomOnASmallScreen, AStoredLargeZoomIsHeldAndTheWindowIsWhollyOnIt) {
     EXPECT_LT(program.app().zoom(), 300);
     EXPECT_GT(program.app().zoom(), 100);
     EXPECT_TRUE(screen.contains(top->frameGeometry())) << "wholly on the screen";
-    EXPECT_LE(calc.Tape1.top() + calc.Tape1.height(), calc.height());
+    EXPECT_LE(calc.tapeArea.top() + calc.tapeArea.height(), calc.height());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_P(Paste, ReplacesTheDisplayWithTheCleanedText) {
     else
         s.platform().clipboard().clear();
     s.window().pasteCalc();
-    EXPECT_EQ(s.window().EditFract1.text(), GetParam().display);
+    EXPECT_EQ(s.window().displayField.text(), GetParam().display);
 }
 
 // clang-format off
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Copy, TakesTheWholeDisplayWhateverIsSelected) {
     cli::Session s;
     ASSERT_TRUE(s.run("3'*4'="));
-    s.window().EditFract1.setSelection(1, 2);
+    s.window().displayField.setSelection(1, 2);
     s.window().copyCalc();
     EXPECT_EQ(s.platform().clipboard().text(), "12.0' sq");
 }
@@ -61,12 +61,12 @@ TEST(Copy, TakesTheWholeDisplayWhateverIsSelected) {
 TEST(PasteMark, PastedTextIsAnEntryTheNextOperatorReads) {
     cli::Session s;
     ASSERT_TRUE(s.run("5={paste=7'}"));
-    EXPECT_EQ(s.window().EditFract1.text(), "7'");
+    EXPECT_EQ(s.window().displayField.text(), "7'");
     ASSERT_TRUE(s.run("1"));  // an entry like a typed one: the next key goes on
-    EXPECT_EQ(s.window().EditFract1.text(), "7'1");
+    EXPECT_EQ(s.window().displayField.text(), "7'1");
     // After "=" and Clear, a pasted area is the next operand, division included.
     ASSERT_TRUE(s.run("C10'*12'={copy}C{paste}\\10'="));
-    EXPECT_EQ(s.window().EditFract1.text(), "12.0'");
+    EXPECT_EQ(s.window().displayField.text(), "12.0'");
     EXPECT_EQ(s.beeps(), 0);
 }
 
@@ -74,8 +74,8 @@ TEST(Drop, OnAResultStartsANewEntryAndInsertsOperatorsAsText) {
     cli::Session s;
     ASSERT_TRUE(s.run("5+3="));
     const auto tape = s.tapeLines();
-    s.window().EditFract1.dropTextByUser("2+1'");
-    EXPECT_EQ(s.window().EditFract1.text(), "2+1'");
+    s.window().displayField.dropTextByUser("2+1'");
+    EXPECT_EQ(s.window().displayField.text(), "2+1'");
     EXPECT_EQ(s.tapeLines(), tape);
     EXPECT_TRUE(s.window().calculator().pendingOperator() ==
                 Operator::None);  // the registers were cleared
@@ -93,7 +93,7 @@ struct ContextMenu : ::testing::Test {
     // A contextual click on the display, answered with a row (none dismisses).
     bool rightClickDisplay(std::optional<std::string> row) {
         s.platform().desktop().answerPopup(std::move(row));
-        auto& d = s.window().EditFract1;
+        auto& d = s.window().displayField;
         return s.window().mouseDown(d.left() + 2, d.top() + 2, {}, true);
     }
 };
@@ -103,7 +103,7 @@ TEST_F(ContextMenu, OpensOnTheDisplayWithItsFiveRows) {
     ASSERT_EQ(s.platform().desktop().shownPopups().size(), 1u);
     EXPECT_EQ(s.platform().desktop().shownPopups()[0],
               (std::vector<std::string>{"Help", "-", "Clear Calc", "Copy Calc", "Trans Calc"}));
-    EXPECT_EQ(s.window().EditFract1.text(), "8.0");
+    EXPECT_EQ(s.window().displayField.text(), "8.0");
 }
 
 TEST_F(ContextMenu, RowsDoTheirCommands) {
@@ -115,7 +115,7 @@ TEST_F(ContextMenu, RowsDoTheirCommands) {
     EXPECT_EQ(transparency, 1);
     const std::size_t lines = s.tapeLines().size();
     rightClickDisplay("Clear Calc");
-    EXPECT_EQ(s.window().EditFract1.text(), "");
+    EXPECT_EQ(s.window().displayField.text(), "");
     EXPECT_EQ(s.tapeLines().size(), lines + 1);  // the clear key's separator
 }
 
@@ -128,13 +128,13 @@ TEST_F(ContextMenu, OpensOnTheWindowBackground) {
 TEST_F(ContextMenu, PlainClickOnTheBackgroundFocusesTheTape) {
     const int fronts = s.platform().desktop().frontRequests();
     EXPECT_FALSE(s.window().mouseDown(2, 2));
-    EXPECT_EQ(s.window().focus(), &s.window().Tape1);
+    EXPECT_EQ(s.window().focus(), &s.window().tapeArea);
     EXPECT_GT(s.platform().desktop().frontRequests(), fronts);
     EXPECT_TRUE(s.platform().desktop().shownPopups().empty());
 }
 
 TEST_F(ContextMenu, PlainClickOnTheDisplayPlacesTheCaret) {
-    auto& d = s.window().EditFract1;
+    auto& d = s.window().displayField;
     s.window().click(d.left() + 1, d.top() + 2);
     EXPECT_EQ(s.window().focus(), &d);
     EXPECT_EQ(d.selStart(), 0u);

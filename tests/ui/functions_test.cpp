@@ -108,9 +108,9 @@ TEST_F(TrigWindow, CosineOfAShownResultBecomesTheRunningValueSineOnlyShows) {
     EXPECT_NEAR(running(), 0.5, 1e-6);
     s.run("{esc}30={sin}");
     EXPECT_EQ(running(), 30.0);
-    EXPECT_EQ(w.EditFract1.text(), "0.5000001943");
+    EXPECT_EQ(w.displayField.text(), "0.5000001943");
     s.run("+1=");  // the next operator reads the sine from the display
-    EXPECT_EQ(w.EditFract1.text(), "1.5000001943");
+    EXPECT_EQ(w.displayField.text(), "1.5000001943");
 }
 
 TEST_F(TrigWindow, ToggleSwapsTheTwoKeySetsInOnePlace) {

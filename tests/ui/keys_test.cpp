@@ -106,7 +106,7 @@ TEST(KeysPress, TypedBevelKeyShowsPressedForATenthOfASecondFirst) {
     s.run("2+");
     EXPECT_FALSE(downDuringAction);  // released before the action runs
     EXPECT_EQ(atAction - before, 100000);
-    EXPECT_EQ(s.window().EditFract1.text(), "2.0");
+    EXPECT_EQ(s.window().displayField.text(), "2.0");
 }
 
 struct CommaFixture : ::testing::Test {
@@ -116,18 +116,18 @@ struct CommaFixture : ::testing::Test {
 TEST_F(CommaFixture, PointKeyAndDecimalKeyEnterTheLocalSeparator) {
     EXPECT_EQ(s.window().get("PBdecimal").caption(), ",");
     s.run("2.5{PBdecimal}");
-    EXPECT_EQ(s.window().EditFract1.text(), "2,5,");
+    EXPECT_EQ(s.window().displayField.text(), "2,5,");
     s.run("{bs}M=");
-    EXPECT_EQ(s.window().EditFract1.text(), "2,5M");
+    EXPECT_EQ(s.window().displayField.text(), "2,5M");
     s.run("{esc}0.0");
-    EXPECT_EQ(s.window().EditFract1.text(), "0,0");
+    EXPECT_EQ(s.window().displayField.text(), "0,0");
     s.run("{esc}5-5=");
-    EXPECT_EQ(s.window().EditFract1.text(), "");
+    EXPECT_EQ(s.window().displayField.text(), "");
 }
 
 struct EditingFixture : ::testing::Test {
     cli::Session s;
-    ui::EditFract& field() { return s.window().EditFract1; }
+    ui::EditFract& field() { return s.window().displayField; }
 };
 
 TEST_F(EditingFixture, DelAtStartChangesNothing) {

@@ -41,9 +41,9 @@ TEST_P(Memory, EndsOnRowsDisplayAndBeeps) {
     expected.insert(expected.end(), GetParam().values.begin(), GetParam().values.end());
     EXPECT_EQ(rows(memory), expected);
     EXPECT_EQ(memory.menuValue(), 2);  // parked on the separator
-    EXPECT_EQ(s.window().EditFract1.text(), GetParam().display);
+    EXPECT_EQ(s.window().displayField.text(), GetParam().display);
     EXPECT_EQ(s.platform().system().beeps(), GetParam().beeps);
-    EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
+    EXPECT_EQ(s.window().focus(), &s.window().displayField);
 }
 
 // clang-format off
@@ -91,7 +91,7 @@ TEST(MemoryRecall, WithOptionAfterEqualsClearsTheCalculatorNotTheTape) {
     ASSERT_TRUE(s.run("5={BBmemory=add to memory}3+4="));
     const std::size_t before = s.tapeLines().size();
     ASSERT_TRUE(s.run("{option+BBmemory=3}"));
-    EXPECT_EQ(s.window().EditFract1.text(), "5.0");
+    EXPECT_EQ(s.window().displayField.text(), "5.0");
     const auto lines = s.tapeLines();
     ASSERT_GT(lines.size(), before);
     EXPECT_EQ(lines[before], "------------------");  // the clear key's line feed
@@ -111,11 +111,11 @@ TEST(MemoryRecall, LiveKeysDecideNotTheClicksKeys) {
 TEST(MemoryKey, LeavingItPutsTheCaretAtTheDisplaysEnd) {
     cli::Session s;
     ASSERT_TRUE(s.run("1234"));
-    s.window().EditFract1.setSelStart(1);
-    s.window().Tape1.setFocus();
+    s.window().displayField.setSelStart(1);
+    s.window().tapeArea.setFocus();
     s.window().get("BBmemory").mouseExitByUser();
-    EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
-    EXPECT_EQ(s.window().EditFract1.selStart(), 4u);
+    EXPECT_EQ(s.window().focus(), &s.window().displayField);
+    EXPECT_EQ(s.window().displayField.selStart(), 4u);
 }
 
 }  // namespace

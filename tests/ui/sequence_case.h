@@ -36,7 +36,7 @@ inline void checkSequence(const SequenceCase& c) {
     for (const std::string& step : c.steps) {
         std::string error;
         ASSERT_TRUE(s.run(step, &error)) << error;
-        shown.push_back(s.window().EditFract1.text());
+        shown.push_back(s.window().displayField.text());
     }
     EXPECT_EQ(shown, c.displays);
     const std::vector<std::string> lines = s.tapeLines();

@@ -45,7 +45,7 @@ TEST_P(TapeEdit, ReplaysWithWhatAppliedAtEachStep) {
     for (const std::string& k : c.keys) ASSERT_TRUE(s.run(k)) << k;
     EXPECT_EQ(s.window().editTapeLine(c.line - 1, c.text), "");
     EXPECT_EQ(body(s), c.tape);
-    EXPECT_EQ(s.window().EditFract1.text(), c.display);
+    EXPECT_EQ(s.window().displayField.text(), c.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,26 +114,26 @@ TEST(TapeEdit, ChangedLinesAreMarkedUntilSaved) {
     ASSERT_TRUE(s.run("5+3="));
     ASSERT_TRUE(s.run("7+1="));
     ASSERT_EQ(s.window().editTapeLine(3, "6"), "");
-    const std::vector<bool>& marks = s.window().Tape1.marks();
+    const std::vector<bool>& marks = s.window().tapeArea.marks();
     for (std::size_t line = 0; line < 11; ++line)
         EXPECT_EQ(line < marks.size() && marks[line], line == 3 || line == 5) << line;
-    EXPECT_FALSE(s.window().Tape1.styledText().runs().empty());
+    EXPECT_FALSE(s.window().tapeArea.styledText().runs().empty());
     const fs::path file =
         fs::temp_directory_path() / ("tavrel-marks-" + std::to_string(::getpid()) + ".txt");
     s.platform().desktop().answerSaveFile(file);
     ASSERT_TRUE(s.window().saveTapeAs());
-    EXPECT_TRUE(s.window().Tape1.marks().empty());
-    EXPECT_TRUE(s.window().Tape1.styledText().runs().empty());
+    EXPECT_TRUE(s.window().tapeArea.marks().empty());
+    EXPECT_TRUE(s.window().tapeArea.styledText().runs().empty());
     fs::remove(file);
 }
 
 TEST(TapeEdit, RefusalChangesNothingAndSaysWhy) {
     cli::Session s;
     ASSERT_TRUE(s.run("5+3="));
-    const std::string before = s.window().Tape1.text();
+    const std::string before = s.window().tapeArea.text();
     EXPECT_EQ(s.window().editTapeLine(3, "5'x'"), "\"5'x'\" is not a value.");
     EXPECT_EQ(s.window().editTapeLine(5, "1"), "There is no entry to edit on line 6.");
-    EXPECT_EQ(s.window().Tape1.text(), before);
+    EXPECT_EQ(s.window().tapeArea.text(), before);
     EXPECT_EQ(s.beeps(), 2);
     EXPECT_FALSE(s.window().canUndoTape());
 }
@@ -142,25 +142,25 @@ TEST(TapeEdit, UndoAndRedoWalkEditsAndNotesBackToTheClear) {
     cli::Session s;
     ASSERT_TRUE(s.run("5+3="));
     auto& w = s.window();
-    const std::string original = w.Tape1.text();
+    const std::string original = w.tapeArea.text();
     ASSERT_EQ(w.editTapeLine(3, "6"), "");
-    const std::string edited = w.Tape1.text();
+    const std::string edited = w.tapeArea.text();
     ASSERT_EQ(w.noteTapeLine(3, "north wall"), "");
-    const std::string noted = w.Tape1.text();
+    const std::string noted = w.tapeArea.text();
     EXPECT_EQ(w.undoCaption(), "Undo Note");
     w.undoTape();
-    EXPECT_EQ(w.Tape1.text(), edited);
+    EXPECT_EQ(w.tapeArea.text(), edited);
     EXPECT_EQ(w.undoCaption(), "Undo Edit");
     w.undoTape();
-    EXPECT_EQ(w.Tape1.text(), original);
-    EXPECT_EQ(w.EditFract1.text(), "8.0");  // the display follows the running calculation
-    EXPECT_TRUE(w.Tape1.marks().empty());
+    EXPECT_EQ(w.tapeArea.text(), original);
+    EXPECT_EQ(w.displayField.text(), "8.0");  // the display follows the running calculation
+    EXPECT_TRUE(w.tapeArea.marks().empty());
     EXPECT_FALSE(w.canUndoTape());
     EXPECT_EQ(w.redoCaption(), "Redo Edit");
     w.redoTape();
     w.redoTape();
-    EXPECT_EQ(w.Tape1.text(), noted);
-    EXPECT_EQ(w.EditFract1.text(), "9.0");
+    EXPECT_EQ(w.tapeArea.text(), noted);
+    EXPECT_EQ(w.displayField.text(), "9.0");
     EXPECT_FALSE(w.canRedoTape());
     // A new change ends what could be redone; the clear ends the history.
     w.undoTape();
@@ -186,7 +186,7 @@ TEST(TapeEdit, MenuUndoSaysWhatItUndoes) {
     s.platform().loop().runPending();
     EXPECT_EQ(s.app().menuBar().findItem("EditRedo")->caption(), "Redo Edit");
     EXPECT_TRUE(s.app().menuBar().findItem("EditRedo")->enabled());
-    EXPECT_EQ(s.window().EditFract1.text(), "8.0");
+    EXPECT_EQ(s.window().displayField.text(), "8.0");
 }
 
 struct Reopen : ::testing::TestWithParam<const char*> {
@@ -215,7 +215,7 @@ TEST_P(Reopen, NotesAndStepsComeBack) {
     cli::Session s;
     ASSERT_EQ(s.window().openTape(file, true), "");
     // The reopened tape's calculation is not the calculator's: a key starts anew.
-    EXPECT_EQ(s.window().EditFract1.text(), "");
+    EXPECT_EQ(s.window().displayField.text(), "");
     const std::vector<std::string> lines = s.tapeLines();
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[3], "4'-8 3/8\"     +  north wall");
@@ -224,7 +224,7 @@ TEST_P(Reopen, NotesAndStepsComeBack) {
     EXPECT_EQ(s.tapeLines()[3], "4'-9 3/8\"     +  north wall");
     EXPECT_EQ(s.tapeLines()[9], "4'-8 7/16\"     \u25CA  half, each side");
     // The edit ran the tape's last step: the display shows its new result.
-    EXPECT_EQ(s.window().EditFract1.text(), "4'-8 7/16\"");
+    EXPECT_EQ(s.window().displayField.text(), "4'-8 7/16\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Reopen, ::testing::Values("txt", "csv"));
@@ -234,11 +234,11 @@ TEST(ReopenRefused, AFileTheProgramDidNotWriteNamesItsLine) {
         fs::temp_directory_path() / ("tavrel-letter-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "5.0     +\nDear builder,\nthe wall is long.\n";
     cli::Session s;
-    const std::string before = s.window().Tape1.text();
+    const std::string before = s.window().tapeArea.text();
     EXPECT_EQ(
         s.window().openTape(file, true),
         file.filename().string() + ": This is not a tape tavrel wrote: line 2 cannot be read.");
-    EXPECT_EQ(s.window().Tape1.text(), before);
+    EXPECT_EQ(s.window().tapeArea.text(), before);
     fs::remove(file);
 }
 

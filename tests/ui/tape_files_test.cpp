@@ -54,7 +54,7 @@ struct TapeFiles : ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     std::string read() const { return read(file); }
-    static std::string tape(cli::Session& s) { return fileForm(s.window().Tape1.text()); }
+    static std::string tape(cli::Session& s) { return fileForm(s.window().tapeArea.text()); }
 };
 
 TEST_F(TapeFiles, ARestartShowsTheSavedTapeThenTheNewStamp) {
@@ -92,7 +92,7 @@ TEST_F(TapeFiles, TheKeptTapeIsCorrectedAfterARestart) {
     tuesday->platform().loop().runPending();
     EXPECT_EQ(read(), corrected);
     // Today's calculator did not run yesterday's steps: it starts afresh.
-    EXPECT_EQ(tuesday->window().EditFract1.text(), "");
+    EXPECT_EQ(tuesday->window().displayField.text(), "");
 }
 
 struct ClearCase {
@@ -259,7 +259,7 @@ TEST(TapeDataFolder, TheTapeIsKeptInTheDataFolder) {
         platform::Application app(host);
         auto win = app.makeWindow<ui::calcWin>();
         EXPECT_EQ(win->tapeFile(), dir / "share" / "tavrel" / "tape.txt");
-        win->EditFract1.setText("7");
+        win->displayField.setText("7");
         win->PBpush("+");
     }
     std::ifstream in(dir / "share" / "tavrel" / "tape.txt", std::ios::binary);

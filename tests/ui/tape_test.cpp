@@ -48,7 +48,7 @@ enum class Reenter { OptionClick, DoubleClick };
 // Option-clicks (or double-clicks) the character `column` of tape line `line` (both from 0).
 bool optionClick(cli::Session& s, std::size_t line, std::size_t column,
                  Reenter way = Reenter::OptionClick) {
-    auto& tape = s.window().Tape1;
+    auto& tape = s.window().tapeArea;
     tape.setScrollPosition(static_cast<long long>(line));
     const int lh = platform::metrics::lineHeight(tape.textSize());
     const int cw = platform::metrics::charWidth(tape.textSize());
@@ -78,7 +78,7 @@ class OptionClick : public ::testing::TestWithParam<OptionClickCase> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(s.run("77"));
-        s.window().Tape1.setText(tapeText());
+        s.window().tapeArea.setText(tapeText());
     }
     cli::Session s;
 };
@@ -93,21 +93,21 @@ TEST_P(OptionClick, OnEachCharacterOfTheLine) {
         for (std::size_t col = 0; col < std::max<std::size_t>(n, 1); ++col) {
             SCOPED_TRACE("column " + std::to_string(col) +
                          (way == Reenter::DoubleClick ? " by double click" : " by Option-click"));
-            s.window().EditFract1.setText("77");
+            s.window().displayField.setText("77");
             s.window().calculator().markEntryStarted();
             const bool padding = col >= valueEnd && utf8::substr(line, col, 1) == " ";
             const bool enters = GetParam().value && !padding;
             const bool handled = optionClick(s, GetParam().line, col, way);
             if (enters) {
                 EXPECT_TRUE(handled);
-                EXPECT_EQ(s.window().EditFract1.text(), *GetParam().value);
-                EXPECT_EQ(s.window().Tape1.selectedText(), *GetParam().value);
-                EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
+                EXPECT_EQ(s.window().displayField.text(), *GetParam().value);
+                EXPECT_EQ(s.window().tapeArea.selectedText(), *GetParam().value);
+                EXPECT_EQ(s.window().focus(), &s.window().displayField);
                 EXPECT_FALSE(s.window().calculator().resultShown());  // left as it was
             } else {
-                EXPECT_EQ(s.window().EditFract1.text(), "77");
+                EXPECT_EQ(s.window().displayField.text(), "77");
             }
-            EXPECT_EQ(s.window().Tape1.text(), tapeText());
+            EXPECT_EQ(s.window().tapeArea.text(), tapeText());
         }
 }
 
@@ -147,7 +147,7 @@ TEST_P(Reentry, EndsOnDisplay) {
     cli::Session s;
     std::string error;
     ASSERT_TRUE(s.run(GetParam().keys, &error)) << error;
-    EXPECT_EQ(s.window().EditFract1.text(), GetParam().display);
+    EXPECT_EQ(s.window().displayField.text(), GetParam().display);
 }
 
 // Tape lines from 1: date, time, separator, then the steps.
@@ -169,30 +169,30 @@ TEST(TapeKeys, TabGoesRoundDisplayAndTapeOtherKeysGoToTheCalculator) {
     cli::Session s;
     auto& w = s.window();
     for (platform::Modifiers m : {platform::Modifiers::none(), platform::Modifiers::withShift()}) {
-        w.EditFract1.setFocus();
+        w.displayField.setFocus();
         EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab, m)));
-        EXPECT_EQ(w.focus(), &w.Tape1);
+        EXPECT_EQ(w.focus(), &w.tapeArea);
         EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab, m)));
-        EXPECT_EQ(w.focus(), &w.EditFract1);
+        EXPECT_EQ(w.focus(), &w.displayField);
     }
-    w.Tape1.setVisible(false);
+    w.tapeArea.setVisible(false);
     EXPECT_TRUE(w.typeKey(platform::KeyEvent::ofCode(platform::keys::Tab)));
-    EXPECT_EQ(w.focus(), &w.EditFract1);
-    w.Tape1.setVisible(true);
-    w.Tape1.setFocus();
+    EXPECT_EQ(w.focus(), &w.displayField);
+    w.tapeArea.setVisible(true);
+    w.tapeArea.setFocus();
     w.typeText("7+");
-    EXPECT_EQ(w.focus(), &w.EditFract1);
-    EXPECT_EQ(w.EditFract1.text(), "7.0");
+    EXPECT_EQ(w.focus(), &w.displayField);
+    EXPECT_EQ(w.displayField.text(), "7.0");
 }
 
 TEST(TapeClicks, PlainClickBringsTheProgramForwardAndPlacesTheCaret) {
     cli::Session s;
-    auto& tape = s.window().Tape1;
+    auto& tape = s.window().tapeArea;
     const int fronts = s.platform().desktop().frontRequests();
     EXPECT_TRUE(tape.mouseDownByUser(tape.width() - 2, 2));
     EXPECT_EQ(s.window().focus(), &tape);
     EXPECT_GT(s.platform().desktop().frontRequests(), fronts);
-    EXPECT_EQ(s.window().EditFract1.text(), "");
+    EXPECT_EQ(s.window().displayField.text(), "");
 }
 
 struct TapeMenu : ::testing::Test {
@@ -200,7 +200,7 @@ struct TapeMenu : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(s.run("2+1=")); }
     void rightClickTape(std::optional<std::string> row) {
         s.platform().desktop().answerPopup(std::move(row));
-        s.window().Tape1.mouseDownByUser(5, 5, {}, true);
+        s.window().tapeArea.mouseDownByUser(5, 5, {}, true);
     }
 };
 
@@ -215,7 +215,7 @@ TEST_F(TapeMenu, ShowsUseThisValueAndItsFiveRows) {
 // The line under the contextual click is the one taken; a line without a
 // value beeps and leaves the display alone.
 TEST_F(TapeMenu, UseThisValueTakesTheLineUnderTheClick) {
-    auto& tape = s.window().Tape1;
+    auto& tape = s.window().tapeArea;
     tape.setText(tapeText());
     tape.setScrollPosition(0);
     const int lh = platform::metrics::lineHeight(tape.textSize());
@@ -224,30 +224,30 @@ TEST_F(TapeMenu, UseThisValueTakesTheLineUnderTheClick) {
     const int chars = static_cast<int>(utf8::length(kLines[row]));
     tape.mouseDownByUser(tape.width() - chars * platform::metrics::charWidth(tape.textSize()) + 1,
                          row * lh + lh / 2, {}, true);
-    EXPECT_EQ(s.window().EditFract1.text(), "3.5'");
-    EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
+    EXPECT_EQ(s.window().displayField.text(), "3.5'");
+    EXPECT_EQ(s.window().focus(), &s.window().displayField);
 
-    s.window().EditFract1.setText("77");
+    s.window().displayField.setText("77");
     const int beeps = s.beeps();
     s.platform().desktop().answerPopup("Use This Value");
     tape.mouseDownByUser(5, 2 * lh + lh / 2, {}, true);  // the separator
-    EXPECT_EQ(s.window().EditFract1.text(), "77");
+    EXPECT_EQ(s.window().displayField.text(), "77");
     EXPECT_EQ(s.beeps(), beeps + 1);
 }
 
 TEST_F(TapeMenu, CopyTapeTakesTheSelectionOrElseTheWholeTape) {
     rightClickTape("Copy Tape");
-    EXPECT_EQ(s.platform().clipboard().text(), s.window().Tape1.text());
-    s.window().Tape1.setSelection(0, 3);
+    EXPECT_EQ(s.platform().clipboard().text(), s.window().tapeArea.text());
+    s.window().tapeArea.setSelection(0, 3);
     rightClickTape("Copy Tape");
-    EXPECT_EQ(s.platform().clipboard().text(), s.window().Tape1.text().substr(0, 3));
+    EXPECT_EQ(s.platform().clipboard().text(), s.window().tapeArea.text().substr(0, 3));
 }
 
 TEST_F(TapeMenu, ClearTapeStartsItAgainAndFocusesTheDisplay) {
     rightClickTape("Clear Tape");
     EXPECT_EQ(s.tapeLines().size(), 3u);
-    EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
-    EXPECT_EQ(s.window().EditFract1.text(), "3.0");  // the calculation is untouched
+    EXPECT_EQ(s.window().focus(), &s.window().displayField);
+    EXPECT_EQ(s.window().displayField.text(), "3.0");  // the calculation is untouched
 }
 
 TEST_F(TapeMenu, HelpRunsTheHookAndPrintTapePrints) {
@@ -262,7 +262,7 @@ TEST_F(TapeMenu, HelpRunsTheHookAndPrintTapePrints) {
 TEST(TapeCopy, OfAnEmptyTapeIsTheEmptyText) {
     cli::Session s;
     s.platform().clipboard().setText("old");
-    s.window().Tape1.clear();
+    s.window().tapeArea.clear();
     s.window().copyTape();
     EXPECT_EQ(s.platform().clipboard().text(), "");
 }
@@ -285,7 +285,7 @@ TEST_P(PrintLayout, ColumnsOfOneHundredFiftyPointsEighteenApart) {
     cli::Session s;
     std::string text;
     for (int i = 1; i <= GetParam().lines; ++i) text += std::to_string(i) + ".0     +\r";
-    s.window().Tape1.setText(text);
+    s.window().tapeArea.setText(text);
     platform::PageSetup setup;
     setup.printableWidth = GetParam().printableWidth;
     setup.printableHeight = GetParam().printableHeight;
@@ -338,11 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Printing, RightAlignsTheTapesParagraphsAndKeepsTheSelection) {
     cli::Session s;
     ASSERT_TRUE(s.run("2+1="));
-    s.window().Tape1.setSelection(2, 5);
+    s.window().tapeArea.setSelection(2, 5);
     s.window().printTape();
-    EXPECT_EQ(s.window().Tape1.selStart(), 2u);
-    EXPECT_EQ(s.window().Tape1.selLength(), 5u);
-    const platform::StyledText styled = s.window().Tape1.styledText();
+    EXPECT_EQ(s.window().tapeArea.selStart(), 2u);
+    EXPECT_EQ(s.window().tapeArea.selLength(), 5u);
+    const platform::StyledText styled = s.window().tapeArea.styledText();
     ASSERT_GT(styled.paragraphCount(), 1u);
     for (auto a : styled.paragraphAlignments()) EXPECT_EQ(a, platform::Alignment::Right);
 }
@@ -374,7 +374,7 @@ TEST(Printing, MenuAndContextMenuPrintWithTheChosenSetup) {
     s.window().pageSetup();
     s.window().printTape();
     s.platform().desktop().answerPopup("Print Tape");
-    s.window().Tape1.mouseDownByUser(5, 5, {}, true);
+    s.window().tapeArea.mouseDownByUser(5, 5, {}, true);
     const auto& jobs = s.platform().printing().jobs();
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_EQ(jobs[0].setup, chosen);

@@ -210,11 +210,11 @@ TEST_F(ToolsWindow, ClickOnAResultEntersItAndTheCalculationGoesOn) {
     type("length", "30'");
     type("width", "20'");
     clickResult("diagonal");
-    EXPECT_EQ(s.window().EditFract1.text(), "36'-0 11/16\"");
-    EXPECT_EQ(s.window().focus(), &s.window().EditFract1);
+    EXPECT_EQ(s.window().displayField.text(), "36'-0 11/16\"");
+    EXPECT_EQ(s.window().focus(), &s.window().displayField);
     EXPECT_EQ(s.app().activeWindow(), &s.window());
     ASSERT_TRUE(s.run("+1'="));
-    EXPECT_EQ(s.window().EditFract1.text(), "37'-0 11/16\"");
+    EXPECT_EQ(s.window().displayField.text(), "37'-0 11/16\"");
 }
 
 TEST_F(ToolsWindow, ClickOnAJackLineEntersThatJackAndAnAngleWithoutItsSign) {
@@ -223,9 +223,9 @@ TEST_F(ToolsWindow, ClickOnAJackLineEntersThatJackAndAnAngleWithoutItsSign) {
     type("run", "20'5\"");
     type("prec", "64");
     clickResult("jacks", 1);
-    EXPECT_EQ(s.window().EditFract1.text(), "20'-6 19/32\"");
+    EXPECT_EQ(s.window().displayField.text(), "20'-6 19/32\"");
     clickResult("angle");
-    EXPECT_EQ(s.window().EditFract1.text(), "22.42");
+    EXPECT_EQ(s.window().displayField.text(), "22.42");
 }
 
 TEST_F(ToolsWindow, AResultAfterEqualsStartsANewCalculation) {
@@ -234,7 +234,7 @@ TEST_F(ToolsWindow, AResultAfterEqualsStartsANewCalculation) {
     type("pitch", "7");
     clickResult("increase");
     ASSERT_TRUE(s.run("="));
-    EXPECT_EQ(s.window().EditFract1.text(), "0'-9 5/16\"");  // not 11 + the increase
+    EXPECT_EQ(s.window().displayField.text(), "0'-9 5/16\"");  // not 11 + the increase
 }
 
 TEST_F(ToolsWindow, EveryFieldAndResultHasItsOwnAccessibleName) {

@@ -138,7 +138,7 @@ TEST(SelfPressed, DisabledPopupTakesNoChoice) {
     ASSERT_FALSE(s.window().PMUnit.enabled());
     s.run("{PMUnit=mm}");
     EXPECT_EQ(s.window().PMUnit.text(), "UNIT");
-    EXPECT_EQ(s.window().EditFract1.text(), "");
+    EXPECT_EQ(s.window().displayField.text(), "");
 }
 
 TEST(Lock, ItalicFollowsTheLock) {
