@@ -489,3 +489,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslation, ::testing::Values(
 
 }  // namespace
 }  // namespace tavrel::qttest
+
+namespace {
+
+// The desktop program ends its application (and with it the menu bar) before
+// the platform; the platform's menu binding must not reach the bar after.
+// The sanitizer run is the one that sees a read of the freed bar.
+TEST(Shutdown, TheApplicationMayEndBeforeThePlatform) {
+    tavrel::qttest::ScratchFolder folder;
+    tavrel::platform::qt::QtOptions options;
+    options.preferencesFolder = folder.path / "prefs";
+    options.dataFolder = folder.path / "data";
+    auto platform = std::make_unique<tavrel::platform::qt::QtPlatform>(options);
+    {
+        tavrel::platform::Application app(*platform);
+        app.menuBar().append("File", "File");
+        auto w = app.makeWindow<tavrel::platform::Window>("about");
+        w->show();
+        QApplication::processEvents();
+        ASSERT_NE(platform->widgetFor(*w), nullptr);
+        EXPECT_NE(app.menuBar().view(), nullptr) << "the shown window's platform binds the bar";
+    }
+    platform.reset();
+}
+
+}  // namespace

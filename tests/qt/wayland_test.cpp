@@ -80,6 +80,13 @@ TEST(Wayland, TheProgramPaintsUnderAHeadlessWeston) {
     env.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    // In the sanitizer build: the Wayland client library and Qt's Wayland
+    // plugin (unloaded before exit) keep allocations the leak checker would
+    // report; the program's own leaks are checked by the offscreen tests.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(
+        QStringLiteral("ASAN_OPTIONS"),
+        (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
     program.setProcessEnvironment(env);
     program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tavrel"),
                   {QStringLiteral("--self-test")});

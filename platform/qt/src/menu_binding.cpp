@@ -28,7 +28,7 @@ MenuBinding::MenuBinding(Application& app) : app_(app) {
 }
 
 MenuBinding::~MenuBinding() {
-    if (app_.menuBar().view() == this) app_.menuBar().setView(nullptr);
+    if (!barGone_ && app_.menuBar().view() == this) app_.menuBar().setView(nullptr);
     delete bar_.data();
 }
 

@@ -27,6 +27,7 @@ class MenuBinding : public MenuView {
 
     void itemChanged(MenuItem& item) override;
     void structureChanged(MenuBar& bar) override;
+    void barGone() override { barGone_ = true; }
 
     // The bar widget (made on first use; it lives in its host window).
     QMenuBar* bar();
@@ -38,6 +39,9 @@ class MenuBinding : public MenuView {
     void fill(QMenu* menu, const Menu& model);
 
     Application& app_;
+    // The application (and its bar) went first, as it does when the program
+    // ends before the platform: the binding no longer reaches it.
+    bool barGone_ = false;
     QPointer<QMenuBar> bar_;
     std::map<const MenuItem*, QPointer<QAction>> actions_;
 };

@@ -39,6 +39,8 @@ class MenuView {
     virtual ~MenuView() = default;
     virtual void itemChanged(MenuItem& item) = 0;
     virtual void structureChanged(MenuBar& bar) = 0;
+    // The bar is being destroyed: a view that outlives it must not reach it again.
+    virtual void barGone() {}
 };
 
 class MenuItem {
@@ -108,6 +110,9 @@ class Menu {
 class MenuBar {
   public:
     MenuBar() = default;
+    ~MenuBar() {
+        if (view_) view_->barGone();
+    }
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
 
