@@ -113,7 +113,17 @@ struct ReusedWindow {
           unitEnabled(session.window().PMUnit.enabled()),
           lcdEnabled(session.window().PMLCD.enabled()),
           unitIndex(session.window().PMUnit.listIndex()),
-          lcdIndex(session.window().PMLCD.listIndex()) {}
+          lcdIndex(session.window().PMLCD.listIndex()),
+          zoom(session.app().zoom()),
+          selfHeights(selfHeightsOf(session.window())) {}
+    // The disclosures' remembered heights: a zoom may shorten the tape's.
+    static std::vector<std::pair<std::string, std::int32_t>> selfHeightsOf(ui::calcWin& win) {
+        std::vector<std::pair<std::string, std::int32_t>> out;
+        for (std::size_t i = 0; i < win.controlCount(); ++i)
+            if (auto* w = dynamic_cast<ui::PictureWigit*>(&win.control(i)))
+                out.emplace_back(w->name(), w->selfHeight);
+        return out;
+    }
     // The window's toggles (the unit and trig switches, the tape's and the
     // reduced window's disclosures) by name, with their values.
     static std::vector<std::pair<std::string, bool>> togglesOf(ui::calcWin& win) {
@@ -129,6 +139,8 @@ struct ReusedWindow {
     KeyState keys;
     bool unitEnabled, lcdEnabled;
     int unitIndex, lcdIndex;
+    int zoom;
+    std::vector<std::pair<std::string, std::int32_t>> selfHeights;
 };
 
 void reset(ReusedWindow& reused) {
@@ -140,6 +152,11 @@ void reset(ReusedWindow& reused) {
         session.run("{BBinv}");
     for (const auto& [name, value] : reused.toggles)
         if (win.find<ui::PictureWigit>(name)->value != value) session.run("{" + name + "}");
+    // The zoom and the heights it may have shortened, then the window's size from them.
+    if (session.app().zoom() != reused.zoom) session.app().setZoom(reused.zoom);
+    for (const auto& [name, height] : reused.selfHeights)
+        win.find<ui::PictureWigit>(name)->selfHeight = height;
+    win.sizeForState();
     // Clicked, not typed: a typed Escape goes wherever the focus is.
     session.run("{BBclear}{option+BBclear}");
     for (const char* name : {"bbtPitch", "bbtRise", "bbtRun", "bbtDiag"}) {
