@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "chain_tape.h"
 #include "session.h"
 #include "tape/tape_csv.h"
 #include "tape/tape_reading.h"
@@ -22,17 +23,8 @@ using namespace tavrel;
 
 constexpr int kCalculations = 25000;
 
-// The chain's tape text, written by the calculator's own steps.
 std::string chainTape() {
-    ReplayCalculator calc('.');
-    std::string text;
-    text += *calc.step("5'", "+", true, std::nullopt);
-    text += *calc.step("3'", "=", true, std::nullopt);
-    for (int i = 1; i < kCalculations; ++i) {
-        text += *calc.step(calc.shown(), "+", true, std::nullopt);
-        text += *calc.step("1'", "=", true, std::nullopt);
-    }
-    return text;
+    return tavrel::bench::chainTape(kCalculations);
 }
 
 void BM_Replay(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../chain_tape.h"
 #include "tape/replay_calculator.h"
 #include "tape/tape_csv.h"
 #include "tavrel/platform/application.h"
@@ -22,15 +23,7 @@ namespace {
 constexpr int kCalculations = 25000;
 
 std::string chainTape() {
-    tavrel::ReplayCalculator calc('.');
-    std::string text;
-    text += *calc.step("5'", "+", true, std::nullopt);
-    text += *calc.step("3'", "=", true, std::nullopt);
-    for (int i = 1; i < kCalculations; ++i) {
-        text += *calc.step(calc.shown(), "+", true, std::nullopt);
-        text += *calc.step("1'", "=", true, std::nullopt);
-    }
-    return text;
+    return tavrel::bench::chainTape(kCalculations);
 }
 
 void editedTapeRedraw(benchmark::State& state) {
