@@ -39,6 +39,8 @@ class Parser {
 
     void parse() {
         sLoc_ = static_cast<int>(local_.originalInput.size());
+        // Most entries hold no letter of "sq" or "cu": they need no search for the marks.
+        mayHoldMark_ = local_.originalInput.find_first_of("sScC") != std::string::npos;
         if (auto at = local_.originalInput.find(services_.decimalSeparator);
             at != std::string::npos)
             local_.originalInput[at] = '.';
@@ -84,6 +86,7 @@ class Parser {
                 --sLoc_;
                 continue;
             }
+            if (!mayHoldMark_) break;
             if (findMark(local_.originalInput, "sq") != std::string::npos) {
                 removeEveryMark(local_.originalInput, "sq");
                 local_.power = 2;
@@ -96,6 +99,7 @@ class Parser {
                 sLoc_ -= 2;
                 continue;
             }
+            mayHoldMark_ = false;  // none left: the text only loses characters
             break;
         }
         const char c = at();
@@ -181,6 +185,7 @@ class Parser {
     mixedUnitCU& local_;
     const CoreServices& services_;
     int sLoc_ = 0;
+    bool mayHoldMark_ = true;
 };
 
 }  // namespace
