@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "display_format.h"
 #include "unit_table.h"
@@ -141,6 +142,12 @@ class Parser {
         const char* first = t.data() + from;
         const char* last =
             first + std::min<std::size_t>(static_cast<std::size_t>(count), t.size() - from);
+        if (!point && count <= 15) {
+            // Whole numbers, the most typed, are exact as integers.
+            std::int64_t whole = 0;
+            for (const char* c = first; c != last; ++c) whole = whole * 10 + (*c - '0');
+            return static_cast<double>(whole);
+        }
         double value = 0;
         auto r = std::from_chars(first, last, value, std::chars_format::fixed);
         if (r.ec == std::errc::result_out_of_range) {

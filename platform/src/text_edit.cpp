@@ -34,6 +34,7 @@ void TextEdit::raiseSelChange() {
 // After a replacement of the text: the caret is placed, the view and the
 // handlers hear of it, text-change first.
 void TextEdit::textChanged() {
+    ++version_;
     selLength_ = 0;
     textReplaced();
     notify(Property::Text);
@@ -49,9 +50,19 @@ void TextEdit::setText(std::string text) {
     textChanged();
 }
 
+void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_view insert) {
+    const std::size_t from = utf8::byteOffset(text_, start);
+    const std::size_t to = from + utf8::byteOffset(std::string_view(text_).substr(from), count);
+    text_.replace(from, to - from, insert);
+    recount();
+    selStart_ = chars_;
+    textChanged();
+}
+
 void TextEdit::append(std::string_view more) {
     if (more.empty()) return;
     text_.append(more);
+    ++version_;
     chars_ += utf8::length(more);
     std::size_t lines = countBreaks(more);
     breaks_ += lines;

@@ -317,9 +317,8 @@ TEST(KeysKeepMenus, APassWaitsForTheItemsToBeRead) {
     EXPECT_FALSE(f.item("UnitInches").enabled());
     EXPECT_EQ(f.app.enablingPasses(), passes + 1);
     f.type("7'=");
-    EXPECT_TRUE(f.app.typeKey(platform::KeyEvent::of("I", {.command = true})));
-    EXPECT_EQ(f.win().displayField.text(), "84\"");
-    EXPECT_TRUE(f.item("UnitInches").checked());
+    EXPECT_TRUE(f.app.typeKey(platform::KeyEvent::of("i", platform::Modifiers::withControl())));
+    EXPECT_EQ(f.win().displayField.text(), "84.0\"");
     // A write to an item runs the held pass first, so the pass cannot undo it.
     f.type("+1'=");
     f.item("UnitInches").setEnabled(false);

@@ -1,12 +1,12 @@
 // Character counts and offsets of display and tape texts: ASCII is counted a
 // word at a time, so each row puts a character of several bytes (or a broken
 // one) before, on and after an eight-byte boundary.
+#include "tavrel/platform/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "tavrel/platform/utf8.h"
 
 namespace tavrel::platform {
 namespace {
