@@ -51,10 +51,21 @@ void TextEdit::setText(std::string text) {
 }
 
 void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_view insert) {
-    const std::size_t from = utf8::byteOffset(text_, start);
-    const std::size_t to = from + utf8::byteOffset(std::string_view(text_).substr(from), count);
+    // Where every byte is a character, as in a display's ASCII, positions are offsets.
+    const bool ascii = chars_ == text_.size();
+    const std::size_t from = ascii ? std::min(start, chars_) : utf8::byteOffset(text_, start);
+    const std::size_t to =
+        ascii ? std::min(from + count, chars_)
+              : from + utf8::byteOffset(std::string_view(text_).substr(from), count);
+    breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
     text_.replace(from, to - from, insert);
-    recount();
+    breaks_ += countBreaks(insert);
+    // ASCII inserted between such bytes leaves each of them a character;
+    // anything else may join or split sequences, and is counted again.
+    const bool asciiInsert = std::all_of(insert.begin(), insert.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    chars_ = ascii && count == 0 && asciiInsert ? text_.size() : utf8::length(text_);
     selStart_ = chars_;
     textChanged();
 }
