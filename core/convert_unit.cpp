@@ -168,7 +168,9 @@ class Parser {
         const double n = fraction ? v.decimal_2 + v.neumerator / v.denominator : v.decimal_2;
         double master;
         if (v.unit == Unit::FeetInches) {
-            master = (v.decimal_1 + n / 12) * std::pow(30.48, v.power);
+            // A length's factor is the number itself: pow(x, 1) is x exactly.
+            const double factor = v.power == 1 ? 30.48 : std::pow(30.48, v.power);
+            master = (v.decimal_1 + n / 12) * factor;
         } else if (findUnit(v.unit) != nullptr) {
             master = n * factorToMaster(v.unit, v.power);
         } else {
