@@ -434,8 +434,55 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
     return body;
 }
 
+namespace {
+
+// Reads digits at `at`; false when there are none.
+bool digitsAt(std::string_view t, std::size_t& at) {
+    const std::size_t from = at;
+    while (at < t.size() && t[at] >= '0' && t[at] <= '9') ++at;
+    return at > from;
+}
+
+// An amount at `at`: a whole number, a fraction, or a whole number, one
+// space and a fraction; a denominator must not be zero.
+bool plainAmountAt(std::string_view t, std::size_t& at) {
+    if (!digitsAt(t, at)) return false;
+    std::size_t i = at;
+    if (i + 1 < t.size() && t[i] == ' ' && t[i + 1] >= '0' && t[i + 1] <= '9') {
+        ++i;
+        if (!digitsAt(t, i) || i >= t.size() || t[i] != '/') return false;
+    } else if (i >= t.size() || t[i] != '/') {
+        return true;  // a whole number
+    }
+    const std::size_t denominator = ++i;
+    if (!digitsAt(t, i)) return false;
+    if (t.substr(denominator, i - denominator).find_first_not_of('0') == std::string_view::npos)
+        return false;
+    at = i;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> plainEntryCanonical(std::string_view t) {
+    std::size_t at = 0;
+    if (!plainAmountAt(t, at)) return std::nullopt;
+    const auto endsWith = [&](char mark) { return at + 1 == t.size() && t[at] == mark; };
+    // An amount alone, or with its inch or foot mark, is its own form.
+    if (at == t.size() || endsWith('"') || endsWith('\'')) return std::string(t);
+    // Whole feet, then inches, their mark written or not: "28'8 27/32".
+    if (t[at] != '\'' || t.find_first_not_of("0123456789") < at) return std::nullopt;
+    ++at;
+    if (!plainAmountAt(t, at)) return std::nullopt;
+    if (at == t.size()) return std::string(t) + '"';
+    if (endsWith('"')) return std::string(t);
+    return std::nullopt;
+}
+
 std::optional<mixedUnitCU> readEntry(std::string_view text, const CoreServices& services) {
-    const std::optional<std::string> canonical = canonicalEntry(text, services.decimalSeparator);
+    // Typed entries are mostly plain: their form is found without the general reader.
+    std::optional<std::string> canonical = plainEntryCanonical(text);
+    if (!canonical) canonical = canonicalEntry(text, services.decimalSeparator);
     if (!canonical) return std::nullopt;
     return ConvertUnit(*canonical, -1, std::nullopt, std::nullopt, services);
 }

@@ -21,6 +21,13 @@ namespace tavrel {
 // read it as zero.
 std::optional<std::string> canonicalEntry(std::string_view text, char decimalSeparator);
 
+// The canonical form of a plain typed entry, found without the general
+// reader: digits, at most one fraction, the foot mark and the inch mark, as
+// "28'8 27/32", "8 1/2\"", "12'" or "5" are typed. Nothing for any other
+// text, which canonicalEntry reads; where this gives a form, it is the one
+// canonicalEntry gives.
+std::optional<std::string> plainEntryCanonical(std::string_view text);
+
 // The value an entry text reads as (the parser's reading of its canonical
 // form), or nothing when it is refused; the caller decides how to say so.
 std::optional<mixedUnitCU> readEntry(std::string_view text, const CoreServices& services);

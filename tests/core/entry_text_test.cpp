@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/convert_unit.h"
 
@@ -25,14 +27,13 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
 }
 
 std::optional<std::string> readAs(const std::string& text, char separator) {
-    const std::optional<std::string> canonical = canonicalEntry(text, separator);
-    if (!canonical) return std::nullopt;
     int beeps = 0;
     const CoreServices services{separator, [&beeps] { ++beeps; }};
-    const mixedUnitCU v = ConvertUnit(*canonical, -1, std::nullopt, std::nullopt, services);
+    const std::optional<mixedUnitCU> v = readEntry(text, services);
+    if (!v) return std::nullopt;
     // What the rule lets through, the parser reads without a beep.
-    EXPECT_EQ(beeps, 0) << *canonical;
-    return v.valueString;
+    EXPECT_EQ(beeps, 0) << text;
+    return v->valueString;
 }
 
 class Entry : public ::testing::TestWithParam<EntryCase> {};
@@ -134,6 +135,86 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"CommaWherePointIsLocal", "2,5M",            refused}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// Plain typed entries take a short way to their form; wherever it gives
+// one, it must be the general reader's.
+struct PlainCase {
+    const char* name;
+    const char* text;
+    std::optional<std::string> form;  // none: left to the general reader
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlainEntry : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainEntry, TakesTheGeneralReadersForm) {
+    const PlainCase& c = GetParam();
+    const std::optional<std::string> plain = plainEntryCanonical(c.text);
+    EXPECT_EQ(plain, c.form);
+    if (plain) {
+        EXPECT_EQ(plain, canonicalEntry(c.text, '.'));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Typed, PlainEntry, ::testing::Values(
+    PlainCase{"FeetInchesFraction",   "28'8 27/32",    "28'8 27/32\""},
+    PlainCase{"FeetInchesMarked",     "28'8 27/32\"",  "28'8 27/32\""},
+    PlainCase{"FeetInches",           "12'6",          "12'6\""},
+    PlainCase{"FeetAndAFraction",     "3'1/2",         "3'1/2\""},
+    PlainCase{"Feet",                 "12'",           "12'"},
+    PlainCase{"InchesFraction",       "8 1/2\"",       "8 1/2\""},
+    PlainCase{"FractionalFeet",       "8 1/2'",        "8 1/2'"},
+    PlainCase{"Number",               "5",             "5"},
+    PlainCase{"FractionAlone",        "27/32",         "27/32"},
+    PlainCase{"ZeroDenominator",      "5 1/0",         std::nullopt},
+    PlainCase{"FractionFeetThenInch", "1/2'6",         std::nullopt},
+    PlainCase{"TwoPrimes",            "12'6''",        std::nullopt},
+    PlainCase{"Decimal",              "3.5'",          std::nullopt},
+    PlainCase{"Blank",                "5 ",            std::nullopt},
+    PlainCase{"Negative",             "-5'",           std::nullopt},
+    PlainCase{"Empty",                "",              std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(PlainEntry, AgreesWithTheGeneralReaderOnEveryShortText) {
+    // Every text of up to five characters from digits, the marks, space
+    // and slash (and random longer ones) that the short way reads.
+    constexpr std::string_view kAlphabet = "0125 /'\"";
+    int read = 0;
+    const auto check = [&](const std::string& t) {
+        const std::optional<std::string> plain = plainEntryCanonical(t);
+        if (!plain) return;
+        ++read;
+        ASSERT_EQ(plain, canonicalEntry(t, '.')) << '"' << t << '"';
+        ASSERT_EQ(plain, canonicalEntry(t, ',')) << '"' << t << '"';
+    };
+    std::string t;
+    for (std::size_t length = 1; length <= 5; ++length) {
+        std::size_t combinations = 1;
+        for (std::size_t i = 0; i < length; ++i) combinations *= kAlphabet.size();
+        for (std::size_t k = 0; k < combinations; ++k) {
+            t.clear();
+            for (std::size_t n = k, i = 0; i < length; ++i, n /= kAlphabet.size())
+                t += kAlphabet[n % kAlphabet.size()];
+            check(t);
+        }
+    }
+    std::uint32_t seed = 20261213;
+    for (int k = 0; k < 200000; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        t.clear();
+        for (std::size_t i = 0, n = 6 + (seed >> 16) % 10; i < n; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            t += kAlphabet[(seed >> 16) % kAlphabet.size()];
+        }
+        check(t);
+    }
+    EXPECT_GT(read, 1000);
+}
 
 }  // namespace
 }  // namespace tavrel
