@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "display_format.h"
 #include "unit_table.h"
@@ -70,8 +71,9 @@ class Parser {
   private:
     char at() const {
         const std::string& t = local_.originalInput;
-        if (sLoc_ < 1 || sLoc_ > static_cast<int>(t.size())) return '\0';
-        return t[static_cast<std::size_t>(sLoc_ - 1)];
+        // One comparison: a position below 1 wraps to a huge index.
+        const auto i = static_cast<std::size_t>(static_cast<unsigned>(sLoc_ - 1));
+        return i < t.size() ? t[i] : '\0';
     }
     bool endOfString() const { return sLoc_ <= 0; }
 
@@ -109,9 +111,13 @@ class Parser {
         if (isDigitOrPoint(c)) {
             found = Unit::Number;
         } else if (c != '\0') {
-            for (const UnitInfo& u : unitTable()) {
-                if (u.inputMark == c) found = u.unit;
-            }
+            // The last row with the mark wins.
+            const std::span<const UnitInfo> units = unitTable();
+            for (auto u = units.rbegin(); u != units.rend(); ++u)
+                if (u->inputMark == c) {
+                    found = u->unit;
+                    break;
+                }
             if (c == 'i') found = Unit::Inches;
             if (c == 'f') found = Unit::Feet;
             if (found != Unit::NoMark) --sLoc_;

@@ -34,7 +34,7 @@ void calcWin::operatorPressed(Operator op) {
     step.applies = op != Operator::Divide || !calc_.resultShown();
     step.start =
         calc_.pendingOperator() == Operator::None ? StepStart::Fresh : StepStart::Continues;
-    const std::string shown = displayField.text();
+    const std::string& shown = displayField.text();  // only looked at before the step runs
     if (reentered_ && reentered_->second == shown) {
         step.source = OperandSource::Line;
         step.sourceLine = reentered_->first;
