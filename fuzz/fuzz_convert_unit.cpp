@@ -1,15 +1,19 @@
 // Arbitrary bytes -> ConvertUnit -> display text -> ConvertUnit again at the
 // value's own unit and precision -> the same display text. The first byte
 // picks the decimal separator (',' picks comma, anything else '.'); the rest
-// is the typed text. Any broken property traps, so libFuzzer keeps the input.
+// is the typed text. The same text's canonical form, where the short way for
+// plain entries finds one, must be the general reader's. Any broken property
+// traps, so libFuzzer keeps the input.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/convert_unit.h"
+#include "core/entry_text.h"
 #include "core/unit_table.h"
 #include "escaped.h"
 
@@ -74,6 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const CoreServices services{data[0] == ',' ? ',' : '.', {}};
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    if (const std::optional<std::string> plain = plainEntryCanonical(input)) {
+        const std::optional<std::string> general = canonicalEntry(input, services.decimalSeparator);
+        if (plain != general)
+            fail("a plain entry's short way differs from the general reader",
+                 services.decimalSeparator, input, *plain, general.value_or("(refused)"));
+    }
 
     const mixedUnitCU value = ConvertUnit(input, -1, std::nullopt, std::nullopt, services);
     const std::string& shown = value.valueString;
