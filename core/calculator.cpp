@@ -95,14 +95,13 @@ void Calculator::step(Operator op, const std::string& tapeTag) {
     // A division by zero has no value to show: treat it as any other error.
     if (!std::isfinite(r.masterUnit)) error();
     pending_ = op;
+    // lockAndFollow ends by writing the value's text, so it is not written again.
     host_.lockAndFollow(r, services_.decimalSeparator);
-    r.display(services_.decimalSeparator);
     // A result the display cannot hold (beyond about 1e250) is no answer either.
     if (r.valueString.size() > kDisplayLimit) {
         error();
         pending_ = op;
         host_.lockAndFollow(r, services_.decimalSeparator);
-        r.display(services_.decimalSeparator);
     }
     host_.recordOnTape(tapeTag, stepFailed_ ? StepOutcome::Failed : StepOutcome::Done);
     host_.setDisplayText(r.valueString);

@@ -35,7 +35,8 @@ class CalculatorHost {
     // Select `length` characters from the caret (the result is replaced by the next key).
     virtual void selectFromCaret(int /*length*/) {}
     virtual void recordOnTape(const std::string& /*tag*/, StepOutcome /*outcome*/) {}
-    // Gives the result its unit and precision and converts it for display.
+    // Gives the result its unit and precision and converts it for display,
+    // writing its text (valueString): an override must do so as well.
     virtual void lockAndFollow(mixedUnitCU& running, char decimalSeparator);
     // Enables the unit and precision choices after a key.
     virtual void enableUnitChoices() {}

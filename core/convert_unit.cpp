@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "display_format.h"
 #include "unit_table.h"
@@ -39,6 +40,8 @@ class Parser {
 
     void parse() {
         sLoc_ = static_cast<int>(local_.originalInput.size());
+        // Most entries hold no letter of "sq" or "cu": they need no search for the marks.
+        mayHoldMark_ = local_.originalInput.find_first_of("sScC") != std::string::npos;
         if (auto at = local_.originalInput.find(services_.decimalSeparator);
             at != std::string::npos)
             local_.originalInput[at] = '.';
@@ -84,6 +87,7 @@ class Parser {
                 --sLoc_;
                 continue;
             }
+            if (!mayHoldMark_) break;
             if (findMark(local_.originalInput, "sq") != std::string::npos) {
                 removeEveryMark(local_.originalInput, "sq");
                 local_.power = 2;
@@ -96,6 +100,7 @@ class Parser {
                 sLoc_ -= 2;
                 continue;
             }
+            mayHoldMark_ = false;  // none left: the text only loses characters
             break;
         }
         const char c = at();
@@ -137,6 +142,12 @@ class Parser {
         const char* first = t.data() + from;
         const char* last =
             first + std::min<std::size_t>(static_cast<std::size_t>(count), t.size() - from);
+        if (!point && count <= 15) {
+            // Whole numbers, the most typed, are exact as integers.
+            std::int64_t whole = 0;
+            for (const char* c = first; c != last; ++c) whole = whole * 10 + (*c - '0');
+            return static_cast<double>(whole);
+        }
         double value = 0;
         auto r = std::from_chars(first, last, value, std::chars_format::fixed);
         if (r.ec == std::errc::result_out_of_range) {
@@ -157,7 +168,9 @@ class Parser {
         const double n = fraction ? v.decimal_2 + v.neumerator / v.denominator : v.decimal_2;
         double master;
         if (v.unit == Unit::FeetInches) {
-            master = (v.decimal_1 + n / 12) * std::pow(30.48, v.power);
+            // A length's factor is the number itself: pow(x, 1) is x exactly.
+            const double factor = v.power == 1 ? 30.48 : std::pow(30.48, v.power);
+            master = (v.decimal_1 + n / 12) * factor;
         } else if (findUnit(v.unit) != nullptr) {
             master = n * factorToMaster(v.unit, v.power);
         } else {
@@ -181,6 +194,7 @@ class Parser {
     mixedUnitCU& local_;
     const CoreServices& services_;
     int sLoc_ = 0;
+    bool mayHoldMark_ = true;
 };
 
 }  // namespace

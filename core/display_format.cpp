@@ -155,7 +155,9 @@ void convertGlobaltoLocalUnits(mixedUnitCU& v, char decimalSeparator) {
     if (v.unit == Unit::FeetInches && v.fractType == Precision::Decimal) v.unit = Unit::Feet;
 
     if (v.unit == Unit::FeetInches) {
-        const double feet = m * std::pow(0.032808398950131, v.power);
+        constexpr double kFeetPerCm = 0.032808398950131;
+        // A length's factor is the number itself: pow(x, 1) is x exactly.
+        const double feet = m * (v.power == 1 ? kFeetPerCm : std::pow(kFeetPerCm, v.power));
         const double a = std::fabs(feet);
         const double whole = std::floor(a);
         const double inches = (a - whole) * 12;

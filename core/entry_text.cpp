@@ -7,7 +7,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "convert_unit.h"
@@ -90,6 +92,8 @@ struct Token {
     int power = 0;          // Power
 };
 
+using Tokens = std::pmr::vector<Token>;
+
 constexpr char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -169,7 +173,7 @@ bool isDigitOrPoint(char c, char decimalSeparator) {
 }
 
 // False when a character has no place in an entry or a number has two points.
-bool tokens(std::string_view t, char decimalSeparator, std::vector<Token>& out) {
+bool tokens(std::string_view t, char decimalSeparator, Tokens& out) {
     std::size_t i = 0;
     while (i < t.size()) {
         const char c = t[i];
@@ -220,7 +224,10 @@ bool tokens(std::string_view t, char decimalSeparator, std::vector<Token>& out) 
 
 // A number as the parser reads it: "." as its point.
 void appendNumber(std::string& out, std::string_view digits) {
-    for (char c : digits) out += (c >= '0' && c <= '9') ? c : '.';
+    const std::size_t from = out.size();
+    out.append(digits);
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (out[i] < '0' || out[i] > '9') out[i] = '.';
 }
 
 double numberOf(std::string_view digits) {
@@ -261,7 +268,7 @@ struct Quantity {
 // false when a token is out of place or a third quantity follows.
 class QuantityReader {
   public:
-    explicit QuantityReader(const std::vector<Token>& t) : t_(t) {}
+    explicit QuantityReader(const Tokens& t) : t_(t) {}
 
     bool read(std::array<Quantity, 2>& out, std::size_t& count) {
         count = 0;
@@ -327,7 +334,7 @@ class QuantityReader {
         return !a.fraction() || a.denominator.find_first_of("123456789") != std::string_view::npos;
     }
 
-    const std::vector<Token>& t_;
+    const Tokens& t_;
     std::size_t at_ = 0;
 };
 
@@ -372,7 +379,10 @@ std::optional<std::string> canonicalEntry(std::string_view text, char decimalSep
         pitch = Pitch::Degrees;
     }
     if (t.empty()) return std::nullopt;
-    std::vector<Token> tok;
+    // An entry's tokens fit on the stack; a long pasted line's go to the heap.
+    std::array<std::byte, 24 * sizeof(Token)> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    Tokens tok(&arena);
     tok.reserve(16);
     if (!tokens(t, decimalSeparator, tok)) return std::nullopt;
     // The area or volume mark may stand anywhere after the first number, once.

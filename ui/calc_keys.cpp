@@ -247,16 +247,31 @@ void calcWin::enterInput(const std::string& key) {
     enableUnitChoices();
     activateSelf();
     setDisplay();
-    std::string text = displayField.text();
     const std::size_t p = displayField.selStart();
     const std::size_t r = displayField.selLength();
+    if (r == 0) {
+        // The common case, a key at the caret: the text is changed in place.
+        if (key == kBackspace) {
+            // The inserted backspace goes with the character before it.
+            displayField.replaceText(p > 0 ? p - 1 : 0, p > 0 ? 1 : 0, {});
+            displayField.setSelStart(p > 0 ? p - 1 : 0);
+            return;
+        }
+        const std::uint64_t version = displayField.textVersion();
+        displayField.replaceText(p, 0, key);
+        // A text the change handler rewrote (a mark, a blanked zero) keeps its caret at the end.
+        if (displayField.textVersion() == version + 1)
+            displayField.setSelStart(p + utf8::length(key));
+        return;
+    }
+    // A selection is replaced by the key: the text as it was before the
+    // selection went is the one the key goes into.
+    std::string text = displayField.text();
     // Character positions to byte offsets, computed once per key.
     const std::size_t at = utf8::byteOffset(text, p);
-    if (r > 0) {
-        text.erase(at, utf8::byteOffset(std::string_view(text).substr(at), r));
-        displayField.setText(text);
-        displayField.setSelStart(p);
-    }
+    text.erase(at, utf8::byteOffset(std::string_view(text).substr(at), r));
+    displayField.setText(text);
+    displayField.setSelStart(p);
     if (key == kBackspace) {
         // The inserted backspace goes with the character before it.
         if (p > 0) {

@@ -117,9 +117,13 @@ void calcWin::enableUnitMenus(platform::MenuBar& bar) {
             item->setChecked(kUnitMenu[i].unit == r.unit);
         }
     }
-    if (&bar == &app().menuBar())
-        unitMenusSetFrom_ = {true,        PMLCD.enabled(), PMUnit.enabled(),
-                             r.fractType, r.unit,          bar.generation()};
+    if (&bar == &app().menuBar()) noteUnitMenuInputs();
+}
+
+void calcWin::noteUnitMenuInputs() {
+    const mixedUnitCU& r = calc_.registers().runningReg;
+    unitMenusSetFrom_ = {true,        PMLCD.enabled(), PMUnit.enabled(),
+                         r.fractType, r.unit,          app().menuBar().generation()};
 }
 
 }  // namespace tavrel::ui

@@ -100,9 +100,12 @@ void calcWin::enableUnitChoices() {
     PMUnit.setEnabled(true);
     PMLCD.setEnabled(true);
     // The pass starts from every item enabled and sets the Unit and LCD items
-    // from these inputs alone: while they are those of the last pass it would
-    // change nothing, and this runs on every key.
-    if (!unitMenusCurrent()) app().requestMenuEnabling();
+    // from these inputs alone: while they are those of the last pass (or of
+    // the held one, which reads them when it runs) it would change nothing,
+    // and this runs on every key.
+    if (unitMenusCurrent()) return;
+    app().requestMenuEnabling();
+    noteUnitMenuInputs();
 }
 
 void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {

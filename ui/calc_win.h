@@ -312,6 +312,8 @@ class calcWin : public platform::Window, public CalculatorHost {
         std::uint64_t barGeneration = 0;
     };
     bool unitMenusCurrent() const;
+    // What the Unit and LCD items are (or, with a pass held, will be) set from.
+    void noteUnitMenuInputs();
     std::vector<platform::MenuItemRef> lcdItems_;
     std::vector<platform::MenuItemRef> unitItems_;
     UnitMenuInputs unitMenusSetFrom_;

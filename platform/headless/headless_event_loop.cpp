@@ -49,6 +49,9 @@ bool HeadlessEventLoop::fireNextDueBy(std::int64_t limit) {
 }
 
 int HeadlessEventLoop::runPending() {
+    // Turned after every key: most turns find nothing to run.
+    if (posted_.empty() && (queue_.empty() || queue_.begin()->first.first > clock_.microseconds()))
+        return 0;
     int ran = runPosted();
     std::int64_t now = clock_.microseconds();
     while (fireNextDueBy(now)) ++ran;

@@ -9,7 +9,9 @@
 
 namespace tavrel::platform {
 
-Application::Application(Services& services) : services_(services), input_(services.desktop()) {}
+Application::Application(Services& services) : services_(services), input_(services.desktop()) {
+    menuBar_.setPassRunner([this] { enablingPass(); });
+}
 
 Application::~Application() {
     *alive_ = false;
@@ -128,6 +130,18 @@ void Application::addMenuHandler(std::string itemName, std::function<bool()> han
 
 void Application::requestMenuEnabling() {
     if (inEnablingPass_) return;  // the pass under way covers it
+    ++enablingRequests_;
+    menuBar_.holdPass();
+}
+
+void Application::runMenuEnablingPass() {
+    if (inEnablingPass_) return;  // the pass under way covers it
+    menuBar_.holdPass();
+    menuBar_.settle();
+}
+
+void Application::enablingPass() {
+    if (inEnablingPass_) return;
     inEnablingPass_ = true;
     ++enablingPasses_;
     if (menuBar_.disabledCount() > 0)
@@ -140,7 +154,7 @@ void Application::requestMenuEnabling() {
 bool Application::runMenuCommand(std::string_view itemName, Modifiers modifiers) {
     return dispatch([&] {
         MenuItem* item = menuBar_.findItem(itemName);
-        requestMenuEnabling();
+        runMenuEnablingPass();
         if (item && (!item->enabled() || item->isSeparator())) return false;
         InputState::EventScope scope(input_, modifiers);
         if (item && item->onAction && item->onAction()) return true;

@@ -69,11 +69,16 @@ bool Shortcut::matches(const KeyEvent& k) const {
 MenuItem::MenuItem(MenuBar* bar, std::string name, std::string caption)
     : bar_(bar), name_(std::move(name)), caption_(std::move(caption)) {}
 
+void MenuItem::settle() const {
+    if (bar_) bar_->settle();
+}
+
 void MenuItem::changed() {
     if (bar_ && bar_->view()) bar_->view()->itemChanged(*this);
 }
 
 void MenuItem::setEnabled(bool on) {
+    settle();
     if (enabled_ == on) return;
     enabled_ = on;
     // A stale index recounts when it is rebuilt.
@@ -82,12 +87,14 @@ void MenuItem::setEnabled(bool on) {
 }
 
 void MenuItem::setCaption(std::string caption) {
+    settle();
     if (caption_ == caption) return;
     caption_ = std::move(caption);
     changed();
 }
 
 void MenuItem::setShortcut(std::optional<Shortcut> s) {
+    settle();
     shortcut_ = std::move(s);
     changed();
 }
@@ -156,7 +163,7 @@ void MenuBar::buildIndex() const {
     forEachItem([this](MenuItem& item) {
         items_.push_back(&item);
         byName_.emplace(item.name(), &item);  // keeps the first of a repeated name
-        if (!item.enabled()) ++disabled_;
+        if (!item.enabled_) ++disabled_;
     });
     indexed_ = generation_;
 }

@@ -34,6 +34,7 @@ void TextEdit::raiseSelChange() {
 // After a replacement of the text: the caret is placed, the view and the
 // handlers hear of it, text-change first.
 void TextEdit::textChanged() {
+    ++version_;
     selLength_ = 0;
     textReplaced();
     notify(Property::Text);
@@ -49,9 +50,30 @@ void TextEdit::setText(std::string text) {
     textChanged();
 }
 
+void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_view insert) {
+    // Where every byte is a character, as in a display's ASCII, positions are offsets.
+    const bool ascii = chars_ == text_.size();
+    const std::size_t from = ascii ? std::min(start, chars_) : utf8::byteOffset(text_, start);
+    const std::size_t to =
+        ascii ? std::min(from + count, chars_)
+              : from + utf8::byteOffset(std::string_view(text_).substr(from), count);
+    breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
+    text_.replace(from, to - from, insert);
+    breaks_ += countBreaks(insert);
+    // ASCII inserted between such bytes leaves each of them a character;
+    // anything else may join or split sequences, and is counted again.
+    const bool asciiInsert = std::all_of(insert.begin(), insert.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    chars_ = ascii && count == 0 && asciiInsert ? text_.size() : utf8::length(text_);
+    selStart_ = chars_;
+    textChanged();
+}
+
 void TextEdit::append(std::string_view more) {
     if (more.empty()) return;
     text_.append(more);
+    ++version_;
     chars_ += utf8::length(more);
     std::size_t lines = countBreaks(more);
     breaks_ += lines;

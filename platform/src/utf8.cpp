@@ -1,6 +1,10 @@
 // Walks UTF-8 lead bytes; continuation bytes (10xxxxxx) never start a character.
 #include "tavrel/platform/utf8.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace tavrel::platform::utf8 {
 namespace {
 
@@ -26,18 +30,32 @@ std::size_t next(std::string_view text, std::size_t at) {
     return end;
 }
 
+// How many leading bytes, up to `most`, are ASCII, counted eight at a time
+// (a multiple of eight): a display's or a tape line's text is mostly ASCII,
+// and is measured on every key.
+std::size_t asciiRun(std::string_view text, std::size_t most) {
+    const std::size_t end = std::min(most, text.size());
+    std::size_t i = 0;
+    for (std::uint64_t word; i + 8 <= end; i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    return i;
+}
+
 }  // namespace
 
 // ASCII bytes are one character each and need no walk: the common case.
 std::size_t length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count)
+    std::size_t count = asciiRun(text, text.size());
+    for (std::size_t i = count; i < text.size(); ++count)
         i = static_cast<unsigned char>(text[i]) < 0x80 ? i + 1 : next(text, i);
     return count;
 }
 
 std::size_t byteOffset(std::string_view text, std::size_t charIndex) {
-    std::size_t i = 0;
+    std::size_t i = asciiRun(text, charIndex);
+    charIndex -= i;
     for (; i < text.size() && charIndex > 0; --charIndex)
         i = static_cast<unsigned char>(text[i]) < 0x80 ? i + 1 : next(text, i);
     return i;

@@ -292,11 +292,37 @@ TEST(KeysKeepMenus, KeysThatChangeNothingTheItemsShowRequestNoPass) {
     AppFixture f;
     f.start();
     f.type("3'6\"+");
-    const int before = f.app.enablingPasses();
+    const int before = f.app.enablingRequests();
     f.type("4 1/2");
-    EXPECT_EQ(f.app.enablingPasses(), before);
+    EXPECT_EQ(f.app.enablingRequests(), before);
     f.type("=");  // the result's unit and precision are new
-    EXPECT_GT(f.app.enablingPasses(), before);
+    EXPECT_GT(f.app.enablingRequests(), before);
+}
+
+// Keys request passes; one runs only when something looks at the items, and
+// a shortcut sees them as the keys left them.
+TEST(KeysKeepMenus, APassWaitsForTheItemsToBeRead) {
+    AppFixture f;
+    f.start();
+    EXPECT_FALSE(f.item("UnitFeet").checked());
+    const int passes = f.app.enablingPasses();
+    const int requests = f.app.enablingRequests();
+    f.type("3'6\"+4 1/2=C2.5'=*3=C");
+    EXPECT_GT(f.app.enablingRequests(), requests);
+    EXPECT_EQ(f.app.enablingPasses(), passes);
+    // The display is empty: the Unit items are disabled, and their shortcut
+    // is swallowed.
+    EXPECT_FALSE(f.item("UnitFeet").enabled());
+    EXPECT_EQ(f.app.enablingPasses(), passes + 1);
+    EXPECT_FALSE(f.item("UnitInches").enabled());
+    EXPECT_EQ(f.app.enablingPasses(), passes + 1);
+    f.type("7'=");
+    EXPECT_TRUE(f.app.typeKey(platform::KeyEvent::of("i", platform::Modifiers::withControl())));
+    EXPECT_EQ(f.win().displayField.text(), "84.0\"");
+    // A write to an item runs the held pass first, so the pass cannot undo it.
+    f.type("+1'=");
+    f.item("UnitInches").setEnabled(false);
+    EXPECT_FALSE(f.item("UnitInches").enabled());
 }
 
 struct CommandCase {

@@ -133,6 +133,62 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ReturnInsertsNothingInAField", "12", 2, 0, keys::Return, "12", 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A replacement by code is an assignment of the whole new text: the same
+// handlers, the caret at the end, the character count right whatever the
+// bytes (counts are kept without a walk where every byte is a character).
+struct ReplaceCase {
+    const char* name;
+    std::string text;
+    std::size_t start, count;
+    std::string insert;
+    std::string expectText;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplaceText : public ::testing::TestWithParam<ReplaceCase>, protected AppFixture {};
+
+TEST_P(ReplaceText, IsAnAssignmentOfTheNewText) {
+    const ReplaceCase& c = GetParam();
+    auto& field = window.add<TextField>("f");
+    field.setText(c.text);
+    std::vector<std::string> order;
+    field.onTextChange = [&] { order.push_back("text:" + field.text()); };
+    field.onSelChange = [&] { order.push_back("sel:" + std::to_string(field.selStart())); };
+    const std::uint64_t version = field.textVersion();
+    field.replaceText(c.start, c.count, c.insert);
+    EXPECT_EQ(field.text(), c.expectText);
+    EXPECT_EQ(field.length(), utf8::length(c.expectText));
+    EXPECT_EQ(field.textVersion(), version + 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"text:" + c.expectText,
+                                               "sel:" + std::to_string(field.length())}));
+    // The same as an assignment in every way a handler or a later edit sees.
+    auto& assigned = window.add<TextField>("g");
+    assigned.setText(c.expectText);
+    EXPECT_EQ(field.selStart(), assigned.selStart());
+    field.setSelection(1, 2);
+    assigned.setSelection(1, 2);
+    EXPECT_EQ(field.selectedText(), assigned.selectedText());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Replace, ReplaceText, ::testing::Values(
+    ReplaceCase{"AppendAscii",            "28'8 27/3",   9,  0, "2",      "28'8 27/32"},
+    ReplaceCase{"InsertInside",           "12",          1,  0, "5",      "152"},
+    ReplaceCase{"RemoveOne",              "123",         1,  1, "",       "13"},
+    ReplaceCase{"PastTheEndAppends",      "12",          9,  3, "3",      "123"},
+    ReplaceCase{"AfterAMultiByteMark",    "3\u2032",     2,  0, "6",      "3\u20326"},
+    ReplaceCase{"AMultiByteMarkAdded",    "36",          1,  0, "\u2032", "3\u20326"},
+    ReplaceCase{"RemoveAMultiByteMark",   "3\u20326",    1,  1, "",       "36"},
+    ReplaceCase{"LineBreaksCounted",      "1\r2",        1,  1, "\r\r",   "1\r\r2"},
+    // Stray bytes are a character each; a removal can join them into one.
+    ReplaceCase{"RemovalJoinsASequence",  "\xC3" "a\x80", 1,  1, "",       "\xC3\x80"},
+    ReplaceCase{"InsertCompletesOne",     "\xC3",        1,  0, "\x80",    "\xC3\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST_F(TextFieldEvents, ReadOnlyFieldIgnoresTypingButKeepsCaretKeys) {
     field.setText("abc");
     field.setReadOnly(true);

@@ -74,7 +74,7 @@ void MenuBinding::rebuild() {
 }
 
 void MenuBinding::fill(QMenu* menu, const Menu& model) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { app_.requestMenuEnabling(); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { app_.runMenuEnablingPass(); });
     for (std::size_t i = 0; i < model.itemCount(); ++i) {
         MenuItem& item = model.item(i);
         if (item.isSeparator()) {

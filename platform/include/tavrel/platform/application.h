@@ -78,7 +78,12 @@ class Application {
     // The user chose the item (a menu or its shortcut): an enabling pass runs,
     // then the command is routed if the item is enabled. Returns whether handled.
     bool runMenuCommand(std::string_view itemName, Modifiers modifiers = {});
+    // Asks for an enabling pass. It runs when the items are next read or
+    // written, at the latest before a menu shows or a shortcut is routed.
     void requestMenuEnabling();
+    // Runs the pass now: a menu is about to show.
+    void runMenuEnablingPass();
+    int enablingRequests() const { return enablingRequests_; }
     int enablingPasses() const { return enablingPasses_; }
 
     // A key typed by the user: a matching shortcut runs its command, any other
@@ -116,6 +121,7 @@ class Application {
 
   private:
     bool standardEditCommand(std::string_view itemName);
+    void enablingPass();
 
     Services& services_;
     InputState input_;
@@ -128,6 +134,7 @@ class Application {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
     bool inEnablingPass_ = false;
+    int enablingRequests_ = 0;
     int enablingPasses_ = 0;
     int zoom_ = 100;
 };

@@ -5,6 +5,9 @@
 // The bar keeps an index of its items (in order, and by name) rebuilt only
 // after its structure changed, so the per-key paths that reach items (the
 // enabling pass, shortcuts, MenuItemRef) cost no scan of names.
+// A requested enabling pass is held until an item is next read or written
+// (a menu shown, a shortcut, a look at an item): keys request one often and
+// nothing reads the items between them.
 #pragma once
 
 #include <cstdint>
@@ -48,16 +51,26 @@ class MenuItem {
     MenuItem(MenuBar* bar, std::string name, std::string caption);
 
     const std::string& name() const { return name_; }
-    const std::string& caption() const { return caption_; }
+    const std::string& caption() const {
+        settle();
+        return caption_;
+    }
     void setCaption(std::string caption);
     bool isSeparator() const { return caption_ == "-"; }
     const std::optional<Shortcut>& shortcut() const { return shortcut_; }
     void setShortcut(std::optional<Shortcut> s);
-    bool enabled() const { return enabled_; }
+    bool enabled() const {
+        settle();
+        return enabled_;
+    }
     // Heard by the view only on a real change.
     void setEnabled(bool on);
-    bool checked() const { return checked_; }
+    bool checked() const {
+        settle();
+        return checked_;
+    }
     void setChecked(bool on) {
+        settle();
         if (checked_ != on) {
             checked_ = on;
             changed();
@@ -74,6 +87,8 @@ class MenuItem {
 
   private:
     void changed();
+    void settle() const;   // runs a pass the bar holds
+    friend class MenuBar;  // counts disabled items without running a pass
 
     MenuBar* bar_;
     std::string name_;
@@ -136,6 +151,18 @@ class MenuBar {
     void setView(MenuView* v) { view_ = v; }
     void structureChanged();
 
+    // How the bar runs an enabling pass; set by the application.
+    void setPassRunner(std::function<void()> run) { runPass_ = std::move(run); }
+    // A pass is wanted: it runs when an item is next read or written.
+    void holdPass() { passHeld_ = true; }
+    bool passHeld() const { return passHeld_; }
+    // Runs the held pass, if any.
+    void settle() {
+        if (!passHeld_) return;
+        passHeld_ = false;
+        if (runPass_) runPass_();
+    }
+
   private:
     struct NameHash {
         std::size_t operator()(std::string_view name) const;
@@ -148,6 +175,8 @@ class MenuBar {
 
     std::vector<std::unique_ptr<Menu>> menus_;
     MenuView* view_ = nullptr;
+    std::function<void()> runPass_;
+    bool passHeld_ = false;
     std::uint64_t generation_ = 0;
     mutable std::uint64_t indexed_ = ~std::uint64_t{0};  // generation the index was built at
     mutable std::vector<MenuItem*> items_;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ class TextEdit : public Control {
     const std::string& text() const { return text_; }
     // The caret goes to the end of the new text.
     void setText(std::string text);
+    // As setText of the text with the characters [start, start + count)
+    // replaced by insert (the same handlers, the caret at the end), without
+    // copying the rest of the text.
+    void replaceText(std::size_t start, std::size_t count, std::string_view insert);
+    // Counts changes of the text: a caller tells by it whether a handler
+    // changed the text again inside its own change.
+    std::uint64_t textVersion() const { return version_; }
     void append(std::string_view more);
     std::size_t length() const { return chars_; }  // characters, kept as text changes
 
@@ -86,6 +94,7 @@ class TextEdit : public Control {
     void recount();
 
     std::string text_;
+    std::uint64_t version_ = 0;
     std::size_t chars_ = 0;
     std::size_t breaks_ = 0;  // carriage returns
     std::size_t selStart_ = 0;
