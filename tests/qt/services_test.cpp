@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "calculator_on_qt.h"
 #include "tavrel/platform/http.h"
@@ -34,6 +36,7 @@ class OneShotServer {
     explicit OneShotServer(QByteArray response) : response_(std::move(response)) {
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            if (onConnection) onConnection();
             QTcpSocket* s = server_.nextPendingConnection();
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 s->readAll();
@@ -46,6 +49,7 @@ class OneShotServer {
     std::string url(const char* path) const {
         return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
     }
+    std::function<void()> onConnection;
 
   private:
     QByteArray response_;
@@ -89,6 +93,57 @@ TEST(Http, PageDeliversBodyStatusAndHeaders) {
     EXPECT_NE(std::find(a.headers.begin(), a.headers.end(),
                         std::make_pair(std::string("Content-Type"), std::string("text/plain"))),
               a.headers.end());
+}
+
+// Notes the first paint event a widget gets.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// The network stack starts after the program's first window is on the
+// screen: a request asked for while that window is about to show waits for
+// its first paint. Without a window showing, and once one has painted,
+// requests go at once.
+TEST(Http, RequestsWaitForTheFirstWindowsFirstPaint) {
+    QtPlatform p;
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\n1.2.3");
+    const std::string url = server.url("/tavrel/versionMac.txt");
+    platform::HttpClient client(p.http());
+    int pages = 0;
+    client.onPageReceived = [&](const std::string&, int, const platform::HttpHeaders&,
+                                const std::string&) { ++pages; };
+    client.onError = [&](int code) { ADD_FAILURE() << "error " << code; };
+    auto answered = [&](int n) {
+        return p.eventLoop().runUntil([&] { return pages == n; }, 10000);
+    };
+
+    client.get(url);
+    EXPECT_EQ(p.http().heldRequests(), 0u) << "no window is showing";
+    ASSERT_TRUE(answered(1));
+
+    platform::Application app(p);
+    auto w = app.makeWindow<platform::Window>("first");
+    w->show();
+    ASSERT_NE(p.widgetFor(*w), nullptr);
+    PaintWatch watch(p.widgetFor(*w));
+    std::vector<bool> paintedAtConnection;
+    server.onConnection = [&] { paintedAtConnection.push_back(watch.painted); };
+    client.get(url);
+    EXPECT_EQ(p.http().heldRequests(), 1u) << "the window has not painted yet";
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(paintedAtConnection, std::vector<bool>{true});
+
+    client.get(url);
+    EXPECT_EQ(p.http().heldRequests(), 0u) << "the first frame is painted";
+    ASSERT_TRUE(answered(3));
 }
 
 // The update check asks for "host:port/path", without a scheme.

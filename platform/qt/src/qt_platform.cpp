@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "menu_binding.h"
 #include "tavrel/platform/application.h"
@@ -163,6 +164,26 @@ QWidget* QtPlatform::widgetFor(const Window& window) const {
 QWidget* QtPlatform::contentFor(const Window& window) const {
     auto* b = bindingFor(window);
     return b ? b->content() : nullptr;
+}
+
+void QtPlatform::windowShowing() {
+    if (firstFrame_ != FirstFrame::NotShown) return;
+    firstFrame_ = FirstFrame::Awaited;
+    http_.hold();
+    QTimer::singleShot(kFirstFrameWaitMs, router_.get(), [this] { firstFrameDone(); });
+}
+
+// The paint event starts the frame: the requests go at the next loop turn,
+// once the frame is on its way to the screen.
+void QtPlatform::framePainted() {
+    if (firstFrame_ != FirstFrame::Awaited) return;
+    QTimer::singleShot(0, router_.get(), [this] { firstFrameDone(); });
+}
+
+void QtPlatform::firstFrameDone() {
+    if (firstFrame_ != FirstFrame::Awaited) return;
+    firstFrame_ = FirstFrame::Painted;
+    http_.release();
 }
 
 void QtPlatform::raiseWindows() {

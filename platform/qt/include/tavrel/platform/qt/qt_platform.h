@@ -80,12 +80,22 @@ class QtPlatform : public Services {
     // Raises the visible windows and activates the front one.
     void raiseWindows();
 
+    // The program's first frame: a window about to show holds HTTP requests
+    // until a window has painted (or kFirstFrameWaitMs passed, for a window
+    // that never paints, such as one shown minimised), so the network stack
+    // starts after the program is on the screen.
+    void windowShowing();
+    void framePainted();
+    static constexpr int kFirstFrameWaitMs = 1000;
+
     PictureCache& pictures() { return pictures_; }
     // The window that carries the menu bar (the first ordinary window bound).
     WindowBinding* menuHost() const { return menuHost_; }
 
   private:
     friend class PendingWindow;
+    enum class FirstFrame { NotShown, Awaited, Painted };
+    void firstFrameDone();
     void watchApplication(Application& app);
     // Makes the widgets of a window known to the platform (once).
     WindowBinding* materialize(const Window& window) const;
@@ -111,6 +121,7 @@ class QtPlatform : public Services {
     mutable WindowBinding* menuHost_ = nullptr;
     mutable const Window* building_ = nullptr;
     Application* watched_ = nullptr;
+    FirstFrame firstFrame_ = FirstFrame::NotShown;
 };
 
 }  // namespace tavrel::platform::qt
