@@ -73,11 +73,17 @@ bool KeyReader::next(KeyStep& step) {
         return true;
     }
     // A plain character is written into the step in place: no temporaries.
-    const std::size_t n = utf8::byteOffset(keys_.substr(i), 1);
     step.kind = KeyStep::Kind::Type;
-    step.text.assign(keys_.substr(i, n ? n : 1));
     step.item.clear();
     step.modifiers = {};
+    if (const auto c = static_cast<unsigned char>(keys_[i]); c < 0x80) {
+        step.text.assign(1, static_cast<char>(c));  // ASCII, what scripts mostly hold
+        step.code = c;
+        at_ = i + 1;
+        return true;
+    }
+    const std::size_t n = utf8::byteOffset(keys_.substr(i), 1);
+    step.text.assign(keys_.substr(i, n ? n : 1));
     step.code = utf8::firstCodePoint(step.text);
     at_ = i + (n ? n : 1);
     return true;

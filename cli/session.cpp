@@ -157,7 +157,8 @@ bool Session::run(std::string_view keys, std::string* error) {
         // The keys named in a step are held for its whole length.
         const HeldKeys held(platform_.desktop(), step.modifiers);
         bool done = false;
-        if (!runCommand(step, error, done)) return false;
+        // Typed keys, nearly every step, are never commands.
+        if (step.kind != KeyStep::Kind::Type && !runCommand(step, error, done)) return false;
         if (done) {
             platform_.loop().runPending();
             continue;
@@ -167,7 +168,8 @@ bool Session::run(std::string_view keys, std::string* error) {
                 // Keys are for the calculator, whatever window a command opened.
                 if (app_.activeWindow() != win_) app_.bringToFront(*win_);
                 if (win_->focus() == nullptr) win_->displayField.setFocus();
-                app_.typeKey(platform::KeyEvent{step.text, step.code, step.modifiers});
+                // The reader writes the next step's text afresh: this one's may move.
+                app_.typeKey(platform::KeyEvent{std::move(step.text), step.code, step.modifiers});
                 break;
             case KeyStep::Kind::Click: {
                 platform::Control* c = findTarget(step.text);

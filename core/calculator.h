@@ -87,7 +87,7 @@ class Calculator {
 
     const std::string& lastKey() const { return keys_.lastKey; }
     bool lastKeyWasEquals() const { return keys_.lastKey == "="; }
-    void noteKey(std::string key) { keys_.lastKey = std::move(key); }
+    void noteKey(std::string_view key) { keys_.lastKey.assign(key); }
 
     // A unit or precision conversion is showing in the display.
     bool conversionShown() const { return keys_.conversionShown; }

@@ -4,6 +4,7 @@
 // characters are ASCII, so the text is walked byte by byte.
 #include "convert_unit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,7 +42,8 @@ class Parser {
     void parse() {
         sLoc_ = static_cast<int>(local_.originalInput.size());
         // Most entries hold no letter of "sq" or "cu": they need no search for the marks.
-        mayHoldMark_ = local_.originalInput.find_first_of("sScC") != std::string::npos;
+        mayHoldMark_ = std::any_of(local_.originalInput.begin(), local_.originalInput.end(),
+                                   [](char c) { return (c | 0x20) == 's' || (c | 0x20) == 'c'; });
         if (auto at = local_.originalInput.find(services_.decimalSeparator);
             at != std::string::npos)
             local_.originalInput[at] = '.';

@@ -17,14 +17,22 @@ double roundHalfUp(double v) {
     return std::floor(v + 0.5);
 }
 
-std::string wholeText(double v) {
+// Appends the whole number's digits: a display text is written piece by
+// piece into one string, on every step.
+void appendWhole(std::string& out, double v) {
     const double a = std::fabs(v);
     char buf[400];
     // Whole numbers that fit an integer are written as one; larger ones in
     // plain digits all the same.
     auto r = a < 9e15 ? std::to_chars(buf, buf + sizeof buf, static_cast<long long>(a))
                       : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 0);
-    return std::string(buf, r.ptr);
+    out.append(buf, r.ptr);
+}
+
+std::string wholeText(double v) {
+    std::string s;
+    appendWhole(s, v);
+    return s;
 }
 
 // Reduce n/d; carry a whole unit into `whole` (away from zero) when n == d.
@@ -213,15 +221,18 @@ void mixedUnitCU::display(char decimalSeparator) {
         const bool zero = decimal_1 == 0 && decimal_2 == 0 &&
                           (fractType == Precision::Decimal || neumerator == 0);
         if (negative && !zero) s += '-';
-        s +=
-            heldWholeText(decimal_1, heldStep(unheldPart(std::fabs(decimal_1), Unit::Feet, power)));
+        const double feetStep = heldStep(unheldPart(std::fabs(decimal_1), Unit::Feet, power));
+        if (feetStep <= 1)
+            appendWhole(s, decimal_1);
+        else
+            s += heldWholeText(decimal_1, feetStep);
         s += "'-";
-        s += wholeText(decimal_2);
+        appendWhole(s, decimal_2);
         if (fractType != Precision::Decimal && neumerator != 0) {
             s += ' ';
-            s += wholeText(neumerator);
+            appendWhole(s, neumerator);
             s += '/';
-            s += wholeText(denominator);
+            appendWhole(s, denominator);
         }
         s += '"';
         valueString = std::move(s);
@@ -234,9 +245,9 @@ void mixedUnitCU::display(char decimalSeparator) {
         if (decimal_2 != 0) number = heldWholeText(decimal_2, step);
         if (neumerator != 0) {
             number += ' ';
-            number += wholeText(neumerator);
+            appendWhole(number, neumerator);
             number += '/';
-            number += wholeText(denominator);
+            appendWhole(number, denominator);
         }
         zero = decimal_2 == 0 && neumerator == 0;
     } else {

@@ -89,13 +89,21 @@ std::string stepLines(const Registers& regs, const std::string& tag, StepOutcome
         else if (r.unit == Unit::Number)
             lines = r.valueString + "\u00B0" + pad + tag + kCR;
     } else {
-        lines = regs.tempReg.valueString + pad + tag + kCR;
+        // Written in place: a line per operator key, so no temporaries.
+        lines.reserve(2 * (regs.tempReg.valueString.size() + pad.size() + tag.size()) + 16);
+        lines += regs.tempReg.valueString;
+        lines += pad;
+        lines += tag;
+        lines += kCR;
         if (tag == "=") {
             if (outcome == StepOutcome::Failed)
                 lines += kErrorValue;
             else
                 lines += regs.runningReg.valueString;
-            lines += pad + "\u25CA" + kCR + kCR;
+            lines += pad;
+            lines += "\u25CA";
+            lines += kCR;
+            lines += kCR;
         } else if (tag == "\u25CA")
             lines += kCR;
     }

@@ -352,7 +352,11 @@ void calcWin::wireKeys() {
     for (const KeypadKey& k : kKeypad) {
         const std::string enters(k.enters);
         auto action = [this, enters] {
-            enterInput(enters.empty() ? std::string(1, core_.decimalSeparator) : enters);
+            // The key's own text goes by reference: no copy per key.
+            if (enters.empty())
+                enterInput(std::string(1, core_.decimalSeparator));
+            else
+                enterInput(enters);
         };
         platform::Control& c = get(k.control);
         if (auto* b = dynamic_cast<myBevelButton*>(&c))

@@ -121,9 +121,9 @@ void calcWin::lockAndFollow(mixedUnitCU& r, char decimalSeparator) {
     // A feet-inches result at the decimal precision comes out in decimal feet.
     convertGlobaltoLocalUnits(r, decimalSeparator);
     PMLCD.selfPressed = false;
-    PMLCD.display(std::to_string(precisionNumber(r.fractType)));
+    PMLCD.display(r.fractType);
     PMUnit.selfPressed = false;
-    PMUnit.display(unitCode(r.unit));
+    PMUnit.display(r.unit);
 }
 
 void calcWin::PMUnit_Change() {
@@ -180,13 +180,13 @@ void calcWin::changeUnit(const std::string& item) {
     if (sameCode(item, "nu")) code = "nu";
     if (code.empty() || (sameCode(code, "NU") && !sameCode(item, "nu"))) {
         // The title names no unit: convert nothing, show the value's own unit again.
-        PMUnit.display(unitCode(r.unit));
+        PMUnit.display(r.unit);
         return;
     }
     if (sameCode(code, "fi")) {
         r.fractType = r.lastFract != Precision::Decimal ? r.lastFract : Precision::SixtyFourths;
         if (r.lastFract != Precision::Decimal) {
-            PMLCD.display(std::to_string(precisionNumber(r.lastFract)));
+            PMLCD.display(r.lastFract);
         } else {
             changeLCD("1/64");
             PMLCD.display("64");
@@ -215,12 +215,12 @@ void calcWin::changeLCD(const std::string& item) {
             PMUnit.display("ft");
         }
     } else if (sameCode(item, "lcd")) {
-        PMLCD.display(std::to_string(precisionNumber(r.fractType)));
+        PMLCD.display(r.fractType);
         m = r.fractType;
     } else {
         m = precisionOf(item);
     }
-    PMLCD.display(std::to_string(precisionNumber(m)));
+    PMLCD.display(m);
     r.fractType = m;
     showConverted(r);
 }

@@ -8,22 +8,32 @@
 namespace tavrel::ui {
 namespace {
 
+// clang-format off
 constexpr std::array<UnitItem, 10> kUnitTable{{
-    {"UNIT", "NU", ""},
-    {"inch", "in", "\""},
-    {"foot", "ft", "'"},
-    {"ft-in", "fi", "\""},
-    {"yard", "yd", "y"},
-    {"mile", "mi", "e"},
-    {"mm", "mm", "m"},
-    {"cm", "cm", "c"},
-    {"metre", "me", "M"},  // in full: "m" alone would read as millimetres
-    {"km", "km", "k"},
+    {"UNIT",  "NU", "",   Unit::Number},
+    {"inch",  "in", "\"", Unit::Inches},
+    {"foot",  "ft", "'",  Unit::Feet},
+    {"ft-in", "fi", "\"", Unit::FeetInches},
+    {"yard",  "yd", "y",  Unit::Yards},
+    {"mile",  "mi", "e",  Unit::Miles},
+    {"mm",    "mm", "m",  Unit::Millimetres},
+    {"cm",    "cm", "c",  Unit::Centimetres},
+    {"metre", "me", "M",  Unit::Metres},  // in full: "m" alone would read as millimetres
+    {"km",    "km", "k",  Unit::Kilometres},
 }};
+// clang-format on
 
 // Precision codes by index; index 0 is the title.
 constexpr std::array<std::string_view, 9> kPrecisionCodes{"",   "2",  "4",   "8", "16",
                                                           "32", "64", "100", "0"};
+
+// The codes' numbers, for a precision selected as such.
+constexpr auto kPrecisionNumbers = [] {
+    std::array<int, kPrecisionCodes.size()> numbers{};
+    for (std::size_t i = 1; i < kPrecisionCodes.size(); ++i)
+        for (char c : kPrecisionCodes[i]) numbers[i] = numbers[i] * 10 + (c - '0');
+    return numbers;
+}();
 
 }  // namespace
 
@@ -40,6 +50,18 @@ void PopMenu::display(std::string_view code) {
         if (sameCode(kUnitTable[i].code, code)) return setListIndex(static_cast<int>(i));
     for (std::size_t i = 1; i < kPrecisionCodes.size(); ++i)
         if (kPrecisionCodes[i] == code) return setListIndex(static_cast<int>(i));
+}
+
+// Each result selects both pop-ups: by the enums, no code is written or compared.
+void PopMenu::display(Unit unit) {
+    for (std::size_t i = 0; i < kUnitTable.size(); ++i)
+        if (kUnitTable[i].unit == unit) return setListIndex(static_cast<int>(i));
+}
+
+void PopMenu::display(Precision precision) {
+    for (std::size_t i = 1; i < kPrecisionNumbers.size(); ++i)
+        if (kPrecisionNumbers[i] == precisionNumber(precision))
+            return setListIndex(static_cast<int>(i));
 }
 
 std::string PopMenu::menuValue() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/unit_table.h"
 #include "tavrel/platform/popup_menu.h"
 
 namespace tavrel::ui {
@@ -22,6 +23,9 @@ class PopMenu : public platform::PopupMenu {
     // Selects the item of a unit code ("nu", "in" ... "km") or a precision
     // code ("2" ... "100", "0"); other codes leave the selection alone.
     void display(std::string_view code);
+    // The same for a unit or a precision held as such.
+    void display(Unit unit);
+    void display(Precision precision);
     // The code of the selected item: "NU" for the unit title, "" for the precision title.
     std::string menuValue() const;
 
@@ -36,6 +40,7 @@ struct UnitItem {
     std::string_view item;
     std::string_view code;
     std::string_view suffix;
+    Unit unit;  // the unit whose code this item has
 };
 // By item text or by unit code ("metre" or "me"), ignoring case.
 const UnitItem* unitItemByText(std::string_view item);

@@ -62,9 +62,8 @@ void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_vie
     breaks_ += countBreaks(insert);
     // ASCII inserted between such bytes leaves each of them a character;
     // anything else may join or split sequences, and is counted again.
-    const bool asciiInsert = std::all_of(insert.begin(), insert.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80;
-    });
+    const bool asciiInsert = std::all_of(
+        insert.begin(), insert.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     chars_ = ascii && count == 0 && asciiInsert ? text_.size() : utf8::length(text_);
     selStart_ = chars_;
     textChanged();

@@ -287,9 +287,11 @@ bool Window::pressDefaultButton(const KeyEvent& key) {
 
 bool Window::typeKey(const KeyEvent& key) {
     return app_.dispatch([&] {
+        // The focused control's key-down opens the event's scope itself.
+        Control* focused = focus_;
+        if (focused && focused->keyDownByUser(key)) return true;
         InputState::EventScope scope(app_.input(), key.modifiers);
-        bool consumed = focus_ ? focus_->keyDownByUser(key) : (onKeyDown && onKeyDown(key));
-        return consumed || pressDefaultButton(key);
+        return (!focused && onKeyDown && onKeyDown(key)) || pressDefaultButton(key);
     });
 }
 

@@ -186,5 +186,32 @@ TEST(Design, PopMenuCodes) {
     EXPECT_EQ(lcd.menuValue(), "0");
 }
 
+// A result selects the pop-ups by its unit and precision: each selects the
+// item its code would, and one with no item leaves the selection alone.
+TEST(Design, PopMenusSelectByUnitAndPrecisionAsByTheirCodes) {
+    cli::Session s;
+    auto& unit = s.window().PMUnit;
+    auto& lcd = s.window().PMLCD;
+    for (int u = static_cast<int>(Unit::None); u <= static_cast<int>(Unit::Kilometres); ++u) {
+        const auto held = static_cast<Unit>(u);
+        SCOPED_TRACE(u);
+        unit.setListIndex(2);
+        unit.display(unitCode(held));
+        const int byCode = unit.listIndex();
+        unit.setListIndex(2);
+        unit.display(held);
+        EXPECT_EQ(unit.listIndex(), byCode);
+    }
+    for (int n : {0, 2, 4, 8, 16, 32, 64, 100}) {
+        const auto held = static_cast<Precision>(n);
+        SCOPED_TRACE(n);
+        lcd.setListIndex(1);
+        lcd.display(held);
+        EXPECT_EQ(lcd.menuValue(), std::to_string(n));
+    }
+    lcd.display(static_cast<Precision>(50));
+    EXPECT_EQ(lcd.menuValue(), "100");
+}
+
 }  // namespace
 }  // namespace tavrel
