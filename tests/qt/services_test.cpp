@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "calculator_on_qt.h"
@@ -566,6 +567,56 @@ TEST(Shutdown, TheApplicationMayEndBeforeThePlatform) {
         EXPECT_NE(app.menuBar().view(), nullptr) << "the shown window's platform binds the bar";
     }
     platform.reset();
+}
+
+// Notes every QMenuBar shown as a window of its own.
+class BarWindowWatch : public QObject {
+  public:
+    BarWindowWatch() { qApp->installEventFilter(this); }
+    ~BarWindowWatch() override { qApp->removeEventFilter(this); }
+    int shownAsWindow = 0;
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<QMenuBar*>(target) &&
+            static_cast<QWidget*>(target)->isWindow())
+            ++shownAsWindow;
+        return false;
+    }
+};
+
+// The frame of a window not shown yet is answered without making its widgets
+// (they are made once, at the zoom the window opens at), and it is the frame
+// the widgets give once made: the content below the menu bar it will carry.
+// The bar, made before its window, never shows as a window of its own.
+TEST(Windows, AHiddenWindowsFrameIsKnownWithoutItsWidgets) {
+    tavrel::qttest::ScratchFolder folder;
+    tavrel::platform::qt::QtOptions options;
+    options.preferencesFolder = folder.path / "prefs";
+    options.dataFolder = folder.path / "data";
+    tavrel::platform::qt::QtPlatform p(options);
+    BarWindowWatch bars;
+    tavrel::platform::Application app(p);
+    app.menuBar().append("File", "File").append("FileClose", "Close", "Cmd+W");
+    app.setZoom(150);
+    auto w = app.makeWindow<tavrel::platform::Window>("first");
+    w->setSize(200, 300);
+    w->setPosition(40, 80);
+
+    const tavrel::platform::Rect hidden = p.desktop().structureBounds(*w);
+    EXPECT_EQ(p.existingBindingFor(*w), nullptr) << "asking made the widgets";
+    EXPECT_EQ(hidden.left, 40);
+    EXPECT_LT(hidden.top, 80) << "the menu bar lies above the content";
+    EXPECT_EQ(hidden.width, 300);
+    EXPECT_EQ(hidden.height, 450 + (80 - hidden.top));
+
+    ASSERT_NE(p.widgetFor(*w), nullptr);  // the widgets made, not shown
+    const tavrel::platform::Rect made = p.desktop().structureBounds(*w);
+    EXPECT_EQ(std::tie(made.left, made.top, made.width, made.height),
+              std::tie(hidden.left, hidden.top, hidden.width, hidden.height));
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(bars.shownAsWindow, 0);
 }
 
 }  // namespace

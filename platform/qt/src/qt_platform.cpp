@@ -150,6 +150,22 @@ WindowBinding* QtPlatform::bindingFor(const Window& window) const {
     return materialize(window);
 }
 
+WindowBinding* QtPlatform::existingBindingFor(const Window& window) const {
+    auto it = windows_.find(&window);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Rect QtPlatform::frameBeforeShown(const Window& window) const {
+    if (!pending_.count(&window)) return window.bounds();
+    int menuBar = 0;
+    if (&window == menuHostWindow_ && !menuHost_) {
+        const QMenuBar* bar = menus_->bar();
+        if (!bar->actions().isEmpty()) menuBar = bar->sizeHint().height();
+    }
+    return {window.left(), window.top() - menuBar, window.toScreen(window.width()),
+            window.toScreen(window.height()) + menuBar};
+}
+
 WindowBinding* QtPlatform::bindingForWidget(const QWidget* top) const {
     for (const auto& [window, binding] : windows_)
         if (binding->widget() == top) return binding.get();

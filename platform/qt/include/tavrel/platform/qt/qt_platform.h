@@ -76,6 +76,13 @@ class QtPlatform : public Services {
     QWidget* widgetFor(const Window& window) const;
     QWidget* contentFor(const Window& window) const;
     WindowBinding* bindingFor(const Window& window) const;
+    // The binding if the window's widgets are made already, else nullptr
+    // (asking does not make them).
+    WindowBinding* existingBindingFor(const Window& window) const;
+    // The frame a window has while its widgets are not made: its content
+    // and the menu bar it will carry, as the widgets would give it before
+    // their first show (a frame not yet shown has no title bar).
+    Rect frameBeforeShown(const Window& window) const;
     WindowBinding* bindingForWidget(const QWidget* topLevel) const;
     // Raises the visible windows and activates the front one.
     void raiseWindows();
