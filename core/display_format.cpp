@@ -21,6 +21,12 @@ double roundHalfUp(double v) {
 // piece into one string, on every step.
 void appendWhole(std::string& out, double v) {
     const double a = std::fabs(v);
+    if (a < 100) {  // most inches, numerators and denominators: two digits at most
+        const int n = static_cast<int>(a);
+        if (n >= 10) out += static_cast<char>('0' + n / 10);
+        out += static_cast<char>('0' + n % 10);
+        return;
+    }
     char buf[400];
     // Whole numbers that fit an integer are written as one; larger ones in
     // plain digits all the same.

@@ -131,7 +131,9 @@ void calcWin::resolveDispatch() {
 }
 
 bool calcWin::EditFract1_KeyDown(const platform::KeyEvent& key) {
-    if (keyChord(key)) return true;
+    // Only F1 and the Command chords are chords: plain keys skip the table.
+    const bool chord = key.code == platform::keys::Help || key.modifiers.command;
+    if (chord && keyChord(key)) return true;
     if (key.modifiers.command) return true;
     // Tab (either way) goes on to the tape, which sends it back here.
     if (key.code == platform::keys::Tab) {

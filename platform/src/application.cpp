@@ -194,8 +194,10 @@ bool Application::standardEditCommand(std::string_view itemName) {
 bool Application::typeKey(const KeyEvent& key) {
     // Shortcuts use Command where there is one and Control elsewhere.
     Window* active = activeWindow();
-    if (active && active->keepsEditingKey(key)) return active->typeKey(key);
-    if (key.modifiers.command || key.modifiers.control) {
+    const bool chord = key.modifiers.command || key.modifiers.control;
+    // Only a chord can be a field's editing key or a shortcut.
+    if (chord && active && active->keepsEditingKey(key)) return active->typeKey(key);
+    if (chord) {
         if (MenuItem* item = menuBar_.findByShortcut(key)) {
             // A shortcut whose item is disabled is swallowed, as a menu would.
             runMenuCommand(item->name(), key.modifiers);

@@ -145,8 +145,4 @@ void Control::closed() {
     if (onClose) onClose();
 }
 
-void Control::notify(Property what) {
-    if (view_) view_->changed(*this, what);
-}
-
 }  // namespace tavrel::platform

@@ -58,7 +58,10 @@ void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_vie
         ascii ? std::min(from + count, chars_)
               : from + utf8::byteOffset(std::string_view(text_).substr(from), count);
     breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
-    text_.replace(from, to - from, insert);
+    if (from == to && from == text_.size())
+        text_.append(insert);  // a key typed at the end, the most common
+    else
+        text_.replace(from, to - from, insert);
     breaks_ += countBreaks(insert);
     // ASCII inserted between such bytes leaves each of them a character;
     // anything else may join or split sequences, and is counted again.
@@ -115,7 +118,10 @@ void TextEdit::editRange(std::size_t start, std::size_t count, std::string_view 
     std::size_t from = utf8::byteOffset(text_, start);
     std::size_t to = from + utf8::byteOffset(std::string_view(text_).substr(from), count);
     breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
-    text_.replace(from, to - from, insert);
+    if (from == to && from == text_.size())
+        text_.append(insert);  // a key typed at the end, the most common
+    else
+        text_.replace(from, to - from, insert);
     breaks_ += countBreaks(insert);
     std::size_t inserted = utf8::length(insert);
     chars_ = chars_ - count + inserted;

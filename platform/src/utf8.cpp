@@ -47,6 +47,7 @@ std::size_t asciiRun(std::string_view text, std::size_t most) {
 
 // ASCII bytes are one character each and need no walk: the common case.
 std::size_t length(std::string_view text) {
+    if (text.size() == 1) return 1;  // a key: one byte is one character, whatever it is
     std::size_t count = asciiRun(text, text.size());
     for (std::size_t i = count; i < text.size(); ++count)
         i = static_cast<unsigned char>(text[i]) < 0x80 ? i + 1 : next(text, i);

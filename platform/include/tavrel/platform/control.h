@@ -199,7 +199,10 @@ class Control {
     virtual void handleMouseUp(int /*x*/, int /*y*/) {}
     virtual bool handleKeyDown(const KeyEvent& /*key*/) { return false; }
 
-    void notify(Property what);
+    // Inline: every change of every control passes here, most with no view.
+    void notify(Property what) {
+        if (view_) view_->changed(*this, what);
+    }
     template <class T>
     bool assign(T& member, T value, Property what) {
         if (member == value) return false;
