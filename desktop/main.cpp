@@ -25,8 +25,8 @@ constexpr const char* kUsage =
     "nothing painted within 15 seconds.\n"
     "The command-line front end is tavrel-cli.\n";
 
-// Makes the program say "painted" on standard output after its first paint
-// and quit; any value does.
+// Makes the program say "painted" on standard output once its first frame is
+// painted, and quit; any value does.
 constexpr const char* kFirstPaintProbe = "TAVREL_QUIT_AFTER_FIRST_PAINT";
 
 // The program while it runs: the framework's application and ours.

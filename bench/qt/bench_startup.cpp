@@ -2,10 +2,13 @@
 // program against a minimal Qt Widgets program, side by side on the same
 // display (run under Xvfb: xvfb-run build-release/bin/bench_startup). A
 // start-up run lasts from spawning the program until it reports its first
-// paint (`tavrel` does when TAVREL_QUIT_AFTER_FIRST_PAINT is set, then
-// quits); memory is the resident set of a program left idle for a second and
-// a half. Both programs run with scratch preferences and data folders, so a
-// run neither reads the user's settings nor adds to the user's tape.
+// painted frame (`tavrel` does when TAVREL_QUIT_AFTER_FIRST_PAINT is set,
+// then quits); memory is the resident set of a program left idle for a second
+// and a half. Both programs run with scratch preferences and data folders, so
+// a run neither reads the user's settings nor adds to the user's tape. An
+// untimed run first writes the preferences a first start writes, and the
+// kept tape is put back before every run (each start stamps it), so every
+// timed run starts alike; the kept-tape runs start with a tape of N lines.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -59,9 +62,24 @@ class Scratch {
         return env;
     }
 
+    // The tape the program keeps between runs, as the next start finds it.
+    void keepTape(const std::string& text) const {
+        std::error_code ec;
+        std::filesystem::create_directories(path_ / "data" / "tavrel", ec);
+        std::ofstream(path_ / "data" / "tavrel" / "tape.txt", std::ios::binary | std::ios::trunc)
+            << text;
+    }
+
   private:
     std::filesystem::path path_;
 };
+
+// A kept tape of `lines` calculation lines, as a long day's work leaves it.
+std::string tapeOf(long lines) {
+    std::string text;
+    for (long i = 0; i < lines; ++i) text += "20'-6 1/2\"     +\n";
+    return text;
+}
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> p;
@@ -126,15 +144,38 @@ void startUpSideBySide(benchmark::State& state) {
     const Scratch scratch;
     const auto minimalEnv = scratch.environment();
     const auto tavrelEnv = scratch.environment({"TAVREL_QUIT_AFTER_FIRST_PAINT=1"});
+    runToFirstPaint("tavrel", tavrelEnv);  // the first start's preferences
     std::vector<double> minimal, tavrel;
     for (auto _ : state) {
         minimal.push_back(runToFirstPaint("minimal_qt_window", minimalEnv));
+        scratch.keepTape("");
         tavrel.push_back(runToFirstPaint("tavrel", tavrelEnv));
         if (minimal.back() < 0 || tavrel.back() < 0) state.SkipWithError("a program failed");
     }
     state.counters["minimal_ms"] = median(minimal);
     state.counters["tavrel_ms"] = median(tavrel);
     state.counters["ratio"] = median(tavrel) / median(minimal);
+}
+
+// The same start with a kept tape of N lines, beside one with an empty tape:
+// the window shows the tape's last lines at its first paint.
+void startUpWithKeptTape(benchmark::State& state) {
+    if (noDisplay(state)) return;
+    const Scratch scratch;
+    const auto env = scratch.environment({"TAVREL_QUIT_AFTER_FIRST_PAINT=1"});
+    runToFirstPaint("tavrel", env);
+    const std::string tape = tapeOf(state.range(0));
+    std::vector<double> empty, kept;
+    for (auto _ : state) {
+        scratch.keepTape("");
+        empty.push_back(runToFirstPaint("tavrel", env));
+        scratch.keepTape(tape);
+        kept.push_back(runToFirstPaint("tavrel", env));
+        if (empty.back() < 0 || kept.back() < 0) state.SkipWithError("a run failed");
+    }
+    state.counters["empty_ms"] = median(empty);
+    state.counters["kept_ms"] = median(kept);
+    state.counters["ratio"] = median(kept) / median(empty);
 }
 
 long residentKb(pid_t pid) {
@@ -170,6 +211,12 @@ void idleMemory(benchmark::State& state, const char* program, std::vector<std::s
 }  // namespace
 
 BENCHMARK(startUpSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(startUpWithKeptTape)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(idleMemory, minimal_qt_window, "minimal_qt_window",
                   std::vector<std::string>{"--idle"})
     ->Unit(benchmark::kMillisecond)

@@ -1,7 +1,8 @@
 // The yardstick for the desktop program's start-up: Qt's hello world, a
 // label in a window of the calculator's size (so it pays, like any program
-// showing text, for the font system). It says "painted" and quits once the window has painted,
-// or with --idle stays open (for memory measurements).
+// showing text, for the font system). It says "painted" and quits once the
+// window's first frame is painted, or with --idle stays open (for memory
+// measurements).
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -13,11 +14,15 @@ namespace {
 class QuitAfterPaint : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
+        // Said at the next loop turn, once the first frame (text included)
+        // is painted, as the desktop program does.
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            std::fputs("painted\n", stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }

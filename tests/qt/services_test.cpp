@@ -15,7 +15,10 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "calculator_on_qt.h"
 #include "tavrel/platform/http.h"
@@ -34,6 +37,7 @@ class OneShotServer {
     explicit OneShotServer(QByteArray response) : response_(std::move(response)) {
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            if (onConnection) onConnection();
             QTcpSocket* s = server_.nextPendingConnection();
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 s->readAll();
@@ -46,6 +50,7 @@ class OneShotServer {
     std::string url(const char* path) const {
         return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
     }
+    std::function<void()> onConnection;
 
   private:
     QByteArray response_;
@@ -89,6 +94,57 @@ TEST(Http, PageDeliversBodyStatusAndHeaders) {
     EXPECT_NE(std::find(a.headers.begin(), a.headers.end(),
                         std::make_pair(std::string("Content-Type"), std::string("text/plain"))),
               a.headers.end());
+}
+
+// Notes the first paint event a widget gets.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// The network stack starts after the program's first window is on the
+// screen: a request asked for while that window is about to show waits for
+// its first paint. Without a window showing, and once one has painted,
+// requests go at once.
+TEST(Http, RequestsWaitForTheFirstWindowsFirstPaint) {
+    QtPlatform p;
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\n1.2.3");
+    const std::string url = server.url("/tavrel/versionMac.txt");
+    platform::HttpClient client(p.http());
+    int pages = 0;
+    client.onPageReceived = [&](const std::string&, int, const platform::HttpHeaders&,
+                                const std::string&) { ++pages; };
+    client.onError = [&](int code) { ADD_FAILURE() << "error " << code; };
+    auto answered = [&](int n) {
+        return p.eventLoop().runUntil([&] { return pages == n; }, 10000);
+    };
+
+    client.get(url);
+    EXPECT_EQ(p.http().heldRequests(), 0u) << "no window is showing";
+    ASSERT_TRUE(answered(1));
+
+    platform::Application app(p);
+    auto w = app.makeWindow<platform::Window>("first");
+    w->show();
+    ASSERT_NE(p.widgetFor(*w), nullptr);
+    PaintWatch watch(p.widgetFor(*w));
+    std::vector<bool> paintedAtConnection;
+    server.onConnection = [&] { paintedAtConnection.push_back(watch.painted); };
+    client.get(url);
+    EXPECT_EQ(p.http().heldRequests(), 1u) << "the window has not painted yet";
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(paintedAtConnection, std::vector<bool>{true});
+
+    client.get(url);
+    EXPECT_EQ(p.http().heldRequests(), 0u) << "the first frame is painted";
+    ASSERT_TRUE(answered(3));
 }
 
 // The update check asks for "host:port/path", without a scheme.
@@ -511,6 +567,56 @@ TEST(Shutdown, TheApplicationMayEndBeforeThePlatform) {
         EXPECT_NE(app.menuBar().view(), nullptr) << "the shown window's platform binds the bar";
     }
     platform.reset();
+}
+
+// Notes every QMenuBar shown as a window of its own.
+class BarWindowWatch : public QObject {
+  public:
+    BarWindowWatch() { qApp->installEventFilter(this); }
+    ~BarWindowWatch() override { qApp->removeEventFilter(this); }
+    int shownAsWindow = 0;
+
+  protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<QMenuBar*>(target) &&
+            static_cast<QWidget*>(target)->isWindow())
+            ++shownAsWindow;
+        return false;
+    }
+};
+
+// The frame of a window not shown yet is answered without making its widgets
+// (they are made once, at the zoom the window opens at), and it is the frame
+// the widgets give once made: the content below the menu bar it will carry.
+// The bar, made before its window, never shows as a window of its own.
+TEST(Windows, AHiddenWindowsFrameIsKnownWithoutItsWidgets) {
+    tavrel::qttest::ScratchFolder folder;
+    tavrel::platform::qt::QtOptions options;
+    options.preferencesFolder = folder.path / "prefs";
+    options.dataFolder = folder.path / "data";
+    tavrel::platform::qt::QtPlatform p(options);
+    BarWindowWatch bars;
+    tavrel::platform::Application app(p);
+    app.menuBar().append("File", "File").append("FileClose", "Close", "Cmd+W");
+    app.setZoom(150);
+    auto w = app.makeWindow<tavrel::platform::Window>("first");
+    w->setSize(200, 300);
+    w->setPosition(40, 80);
+
+    const tavrel::platform::Rect hidden = p.desktop().structureBounds(*w);
+    EXPECT_EQ(p.existingBindingFor(*w), nullptr) << "asking made the widgets";
+    EXPECT_EQ(hidden.left, 40);
+    EXPECT_LT(hidden.top, 80) << "the menu bar lies above the content";
+    EXPECT_EQ(hidden.width, 300);
+    EXPECT_EQ(hidden.height, 450 + (80 - hidden.top));
+
+    ASSERT_NE(p.widgetFor(*w), nullptr);  // the widgets made, not shown
+    const tavrel::platform::Rect made = p.desktop().structureBounds(*w);
+    EXPECT_EQ(std::tie(made.left, made.top, made.width, made.height),
+              std::tie(hidden.left, hidden.top, hidden.width, hidden.height));
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(bars.shownAsWindow, 0);
 }
 
 }  // namespace

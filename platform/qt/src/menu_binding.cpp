@@ -69,7 +69,8 @@ void MenuBinding::rebuild() {
         menu->setObjectName(QString::fromStdString(m.name()));
         fill(menu, m);
     }
-    bar_->setVisible(!bar_->actions().isEmpty());
+    // A bar not yet in its host window would show as a window of its own.
+    if (bar_->parentWidget()) bar_->setVisible(!bar_->actions().isEmpty());
     if (onRebuilt) onRebuilt();
 }
 

@@ -46,7 +46,7 @@ void QtDesktop::bringProcessToFront() {
 }
 
 void QtDesktop::animateResize(Window& window, int width, int height) {
-    WindowBinding* b = platform_.bindingFor(window);
+    WindowBinding* b = platform_.existingBindingFor(window);
     if (!b || !b->widget()->isVisible() || (width == window.width() && height == window.height())) {
         window.setSize(width, height);
         return;
@@ -66,9 +66,12 @@ std::optional<int> QtDesktop::popupMenu(const std::vector<std::string>& rows, Po
     return std::nullopt;
 }
 
+// A window not shown yet is answered without making its widgets: made now,
+// they would be made at the zoom of the moment, and made again in every face
+// and place once the program sets the zoom it opens at.
 Rect QtDesktop::structureBounds(const Window& window) const {
-    WindowBinding* b = platform_.bindingFor(window);
-    if (!b) return window.bounds();
+    WindowBinding* b = platform_.existingBindingFor(window);
+    if (!b) return platform_.frameBeforeShown(window);
     const QRect f = b->widget()->frameGeometry();
     return {f.left(), f.top(), f.width(), f.height()};
 }

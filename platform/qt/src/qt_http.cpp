@@ -57,6 +57,14 @@ QNetworkAccessManager& QtHttp::manager() {
     return *manager_;
 }
 
+void QtHttp::release() {
+    holding_ = false;
+    // A request's own handlers may ask for more: those go out at once.
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(held_);
+    for (auto& start : waiting) start();
+}
+
 void QtHttp::get(const std::string& url, HttpCallbacks callbacks) {
     auto cb = std::make_shared<HttpCallbacks>(std::move(callbacks));
     const std::optional<std::string> address = webAddress(url);
@@ -66,7 +74,16 @@ void QtHttp::get(const std::string& url, HttpCallbacks callbacks) {
         });
         return;
     }
-    QNetworkRequest request{QUrl(QString::fromStdString(*address))};
+    if (holding_) {
+        held_.push_back([this, url, a = *address, cb] { start(url, a, cb); });
+        return;
+    }
+    start(url, *address, cb);
+}
+
+void QtHttp::start(const std::string& url, const std::string& address,
+                   std::shared_ptr<HttpCallbacks> cb) {
+    QNetworkRequest request{QUrl(QString::fromStdString(address))};
     request.setTransferTimeout(timeoutMs_);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);

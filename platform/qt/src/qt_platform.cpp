@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "menu_binding.h"
 #include "tavrel/platform/application.h"
@@ -149,6 +150,22 @@ WindowBinding* QtPlatform::bindingFor(const Window& window) const {
     return materialize(window);
 }
 
+WindowBinding* QtPlatform::existingBindingFor(const Window& window) const {
+    auto it = windows_.find(&window);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Rect QtPlatform::frameBeforeShown(const Window& window) const {
+    if (!pending_.count(&window)) return window.bounds();
+    int menuBar = 0;
+    if (&window == menuHostWindow_ && !menuHost_) {
+        const QMenuBar* bar = menus_->bar();
+        if (!bar->actions().isEmpty()) menuBar = bar->sizeHint().height();
+    }
+    return {window.left(), window.top() - menuBar, window.toScreen(window.width()),
+            window.toScreen(window.height()) + menuBar};
+}
+
 WindowBinding* QtPlatform::bindingForWidget(const QWidget* top) const {
     for (const auto& [window, binding] : windows_)
         if (binding->widget() == top) return binding.get();
@@ -163,6 +180,26 @@ QWidget* QtPlatform::widgetFor(const Window& window) const {
 QWidget* QtPlatform::contentFor(const Window& window) const {
     auto* b = bindingFor(window);
     return b ? b->content() : nullptr;
+}
+
+void QtPlatform::windowShowing() {
+    if (firstFrame_ != FirstFrame::NotShown) return;
+    firstFrame_ = FirstFrame::Awaited;
+    http_.hold();
+    QTimer::singleShot(kFirstFrameWaitMs, router_.get(), [this] { firstFrameDone(); });
+}
+
+// The paint event starts the frame: the requests go at the next loop turn,
+// once the frame is on its way to the screen.
+void QtPlatform::framePainted() {
+    if (firstFrame_ != FirstFrame::Awaited) return;
+    QTimer::singleShot(0, router_.get(), [this] { firstFrameDone(); });
+}
+
+void QtPlatform::firstFrameDone() {
+    if (firstFrame_ != FirstFrame::Awaited) return;
+    firstFrame_ = FirstFrame::Painted;
+    http_.release();
 }
 
 void QtPlatform::raiseWindows() {

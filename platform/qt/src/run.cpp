@@ -13,6 +13,9 @@
 namespace tavrel::platform::qt {
 namespace {
 
+// The first paint event starts the window's first frame, which the other
+// widgets' paints complete; "painted" is said at the next loop turn, once the
+// whole frame went to the window system, so the measure covers what the user sees.
 class FirstPaint : public QObject {
   public:
     explicit FirstPaint(QtEventLoop& loop) : loop_(loop) {}
@@ -21,9 +24,11 @@ class FirstPaint : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            std::fputs("painted\n", stdout);  // the measuring side reads this line
-            std::fflush(stdout);
-            QTimer::singleShot(0, this, [this] { loop_.quit(); });
+            QTimer::singleShot(0, this, [this] {
+                std::fputs("painted\n", stdout);  // the measuring side reads this line
+                std::fflush(stdout);
+                loop_.quit();
+            });
         }
         return false;
     }

@@ -30,6 +30,7 @@ class WindowWidget : public QWidget {
 
   protected:
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::Paint) binding_.platform().framePainted();
         const bool handled = QWidget::event(e);
         if (e->type() == QEvent::ApplicationPaletteChange) binding_.applyShade();
         return handled;
@@ -192,6 +193,7 @@ void WindowBinding::changed(Window&, WindowProperty what) {
         case WindowProperty::Visible:
             if (window_.visible()) {
                 applyBounds();
+                platform_.windowShowing();
                 top_->show();
                 applyBounds();  // the frame is known now: the content where the model has it
                 top_->raise();

@@ -76,9 +76,24 @@ class QtPlatform : public Services {
     QWidget* widgetFor(const Window& window) const;
     QWidget* contentFor(const Window& window) const;
     WindowBinding* bindingFor(const Window& window) const;
+    // The binding if the window's widgets are made already, else nullptr
+    // (asking does not make them).
+    WindowBinding* existingBindingFor(const Window& window) const;
+    // The frame a window has while its widgets are not made: its content
+    // and the menu bar it will carry, as the widgets would give it before
+    // their first show (a frame not yet shown has no title bar).
+    Rect frameBeforeShown(const Window& window) const;
     WindowBinding* bindingForWidget(const QWidget* topLevel) const;
     // Raises the visible windows and activates the front one.
     void raiseWindows();
+
+    // The program's first frame: a window about to show holds HTTP requests
+    // until a window has painted (or kFirstFrameWaitMs passed, for a window
+    // that never paints, such as one shown minimised), so the network stack
+    // starts after the program is on the screen.
+    void windowShowing();
+    void framePainted();
+    static constexpr int kFirstFrameWaitMs = 1000;
 
     PictureCache& pictures() { return pictures_; }
     // The window that carries the menu bar (the first ordinary window bound).
@@ -86,6 +101,8 @@ class QtPlatform : public Services {
 
   private:
     friend class PendingWindow;
+    enum class FirstFrame { NotShown, Awaited, Painted };
+    void firstFrameDone();
     void watchApplication(Application& app);
     // Makes the widgets of a window known to the platform (once).
     WindowBinding* materialize(const Window& window) const;
@@ -111,6 +128,7 @@ class QtPlatform : public Services {
     mutable WindowBinding* menuHost_ = nullptr;
     mutable const Window* building_ = nullptr;
     Application* watched_ = nullptr;
+    FirstFrame firstFrame_ = FirstFrame::NotShown;
 };
 
 }  // namespace tavrel::platform::qt

@@ -9,11 +9,13 @@
 #include <QImage>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tavrel/platform/http.h"
 #include "tavrel/platform/printing.h"
@@ -149,12 +151,24 @@ class QtHttp : public HttpTransport {
     void get(const std::string& url, HttpCallbacks callbacks) override;
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
+    // While held, requests wait (in order) instead of going out: the
+    // platform holds them until the program's first window has painted,
+    // since starting the network stack costs that first paint more than
+    // the program's own start-up. The time-out runs from the release.
+    void hold() { holding_ = true; }
+    void release();
+    std::size_t heldRequests() const { return held_.size(); }
+
   private:
     QNetworkAccessManager& manager();
+    void start(const std::string& url, const std::string& address,
+               std::shared_ptr<HttpCallbacks> cb);
 
     EventLoop& loop_;
     std::unique_ptr<QNetworkAccessManager> manager_;
     int timeoutMs_;
+    bool holding_ = false;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace tavrel::platform::qt
