@@ -51,25 +51,36 @@ void TextEdit::setText(std::string text) {
 }
 
 void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_view insert) {
+    const bool byteACharacter = chars_ == text_.size();
+    const auto [from, to] = byteRange(start, count);
+    spliceBytes(from, to, insert);
+    // ASCII inserted between such bytes leaves each of them a character;
+    // anything else may join or split sequences, and is counted again.
+    const bool asciiInsert = std::all_of(
+        insert.begin(), insert.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    chars_ = byteACharacter && from == to && asciiInsert ? text_.size() : utf8::length(text_);
+    selStart_ = chars_;
+    textChanged();
+}
+
+std::pair<std::size_t, std::size_t> TextEdit::byteRange(std::size_t start,
+                                                        std::size_t count) const {
     // Where every byte is a character, as in a display's ASCII, positions are offsets.
-    const bool ascii = chars_ == text_.size();
-    const std::size_t from = ascii ? std::min(start, chars_) : utf8::byteOffset(text_, start);
-    const std::size_t to =
-        ascii ? std::min(from + count, chars_)
-              : from + utf8::byteOffset(std::string_view(text_).substr(from), count);
+    if (chars_ == text_.size()) {
+        const std::size_t from = std::min(start, chars_);
+        return {from, from + std::min(count, chars_ - from)};
+    }
+    const std::size_t from = utf8::byteOffset(text_, start);
+    return {from, from + utf8::byteOffset(std::string_view(text_).substr(from), count)};
+}
+
+void TextEdit::spliceBytes(std::size_t from, std::size_t to, std::string_view insert) {
     breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
     if (from == to && from == text_.size())
         text_.append(insert);  // a key typed at the end, the most common
     else
         text_.replace(from, to - from, insert);
     breaks_ += countBreaks(insert);
-    // ASCII inserted between such bytes leaves each of them a character;
-    // anything else may join or split sequences, and is counted again.
-    const bool asciiInsert = std::all_of(
-        insert.begin(), insert.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    chars_ = ascii && count == 0 && asciiInsert ? text_.size() : utf8::length(text_);
-    selStart_ = chars_;
-    textChanged();
 }
 
 void TextEdit::append(std::string_view more) {
@@ -115,14 +126,8 @@ void TextEdit::editRange(std::size_t start, std::size_t count, std::string_view 
     start = std::min(start, chars_);
     count = std::min(count, chars_ - start);
     if (count == 0 && insert.empty()) return;
-    std::size_t from = utf8::byteOffset(text_, start);
-    std::size_t to = from + utf8::byteOffset(std::string_view(text_).substr(from), count);
-    breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
-    if (from == to && from == text_.size())
-        text_.append(insert);  // a key typed at the end, the most common
-    else
-        text_.replace(from, to - from, insert);
-    breaks_ += countBreaks(insert);
+    const auto [from, to] = byteRange(start, count);
+    spliceBytes(from, to, insert);
     std::size_t inserted = utf8::length(insert);
     chars_ = chars_ - count + inserted;
     selStart_ = start + inserted;

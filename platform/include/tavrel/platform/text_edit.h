@@ -92,6 +92,10 @@ class TextEdit : public Control {
     void raiseTextChange();
     void raiseSelChange();
     void recount();
+    // The bytes of the characters [start, start + count), within the text.
+    std::pair<std::size_t, std::size_t> byteRange(std::size_t start, std::size_t count) const;
+    // Replaces the bytes [from, to), keeping the count of line breaks.
+    void spliceBytes(std::size_t from, std::size_t to, std::string_view insert);
 
     std::string text_;
     std::uint64_t version_ = 0;
