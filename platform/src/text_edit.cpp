@@ -50,6 +50,28 @@ void TextEdit::setText(std::string text) {
     textChanged();
 }
 
+// Both helpers sit on every key's path: inlined, they cost no calls.
+[[gnu::always_inline]] inline std::pair<std::size_t, std::size_t> TextEdit::byteRange(
+    std::size_t start, std::size_t count) const {
+    // Where every byte is a character, as in a display's ASCII, positions are offsets.
+    if (chars_ == text_.size()) {
+        const std::size_t from = std::min(start, chars_);
+        return {from, from + std::min(count, chars_ - from)};
+    }
+    const std::size_t from = utf8::byteOffset(text_, start);
+    return {from, from + utf8::byteOffset(std::string_view(text_).substr(from), count)};
+}
+
+[[gnu::always_inline]] inline void TextEdit::spliceBytes(std::size_t from, std::size_t to,
+                                                         std::string_view insert) {
+    breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
+    if (from == to && from == text_.size())
+        text_.append(insert);  // a key typed at the end, the most common
+    else
+        text_.replace(from, to - from, insert);
+    breaks_ += countBreaks(insert);
+}
+
 void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_view insert) {
     const bool byteACharacter = chars_ == text_.size();
     const auto [from, to] = byteRange(start, count);
@@ -61,26 +83,6 @@ void TextEdit::replaceText(std::size_t start, std::size_t count, std::string_vie
     chars_ = byteACharacter && from == to && asciiInsert ? text_.size() : utf8::length(text_);
     selStart_ = chars_;
     textChanged();
-}
-
-std::pair<std::size_t, std::size_t> TextEdit::byteRange(std::size_t start,
-                                                        std::size_t count) const {
-    // Where every byte is a character, as in a display's ASCII, positions are offsets.
-    if (chars_ == text_.size()) {
-        const std::size_t from = std::min(start, chars_);
-        return {from, from + std::min(count, chars_ - from)};
-    }
-    const std::size_t from = utf8::byteOffset(text_, start);
-    return {from, from + utf8::byteOffset(std::string_view(text_).substr(from), count)};
-}
-
-void TextEdit::spliceBytes(std::size_t from, std::size_t to, std::string_view insert) {
-    breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
-    if (from == to && from == text_.size())
-        text_.append(insert);  // a key typed at the end, the most common
-    else
-        text_.replace(from, to - from, insert);
-    breaks_ += countBreaks(insert);
 }
 
 void TextEdit::append(std::string_view more) {
