@@ -194,10 +194,9 @@ bool Application::standardEditCommand(std::string_view itemName) {
 bool Application::typeKey(const KeyEvent& key) {
     // Shortcuts use Command where there is one and Control elsewhere.
     Window* active = activeWindow();
-    const bool chord = key.modifiers.command || key.modifiers.control;
     // Only a chord can be a field's editing key or a shortcut.
-    if (chord && active && active->keepsEditingKey(key)) return active->typeKey(key);
-    if (chord) {
+    if (key.modifiers.command || key.modifiers.control) {
+        if (active && active->keepsEditingKey(key)) return active->typeKey(key);
         if (MenuItem* item = menuBar_.findByShortcut(key)) {
             // A shortcut whose item is disabled is swallowed, as a menu would.
             runMenuCommand(item->name(), key.modifiers);

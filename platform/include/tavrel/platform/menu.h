@@ -155,7 +155,6 @@ class MenuBar {
     void setPassRunner(std::function<void()> run) { runPass_ = std::move(run); }
     // A pass is wanted: it runs when an item is next read or written.
     void holdPass() { passHeld_ = true; }
-    bool passHeld() const { return passHeld_; }
     // Runs the held pass, if any.
     void settle() {
         if (!passHeld_) return;
